@@ -1,0 +1,110 @@
+#include "platform/app/host.h"
+
+#include <filesystem>
+
+#include "platform/app/runner.h"
+#include "platform/audio/audio.h"
+#include "platform/level/scene_dump.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/renderer.h"
+#include "platform/render/window.h"
+#include "platform/ui/ui_system.h"
+
+namespace lt {
+
+namespace {
+EngineDef MakeEngineDef(const HostDef& def) {
+    EngineDef e;
+    e.levelsDir = def.levelsDir.empty() ? GameRoot() + "/levels" : def.levelsDir;
+    e.seed = def.seed;
+    e.headless = def.headless;
+    e.width = def.width;
+    e.height = def.height;
+    e.echoLog = def.echoLog;
+    e.settings = BuildSettings::Load(def.settingsFile.empty() ? GameRoot() + "/assets/build-settings.json" : def.settingsFile);
+    return e;
+}
+}  // namespace
+
+Host::Host(HostDef def) : def_(std::move(def)) {
+    engine_ = std::make_unique<Engine>(MakeEngineDef(def_));
+    if (!def_.dataDir.empty()) {
+        std::filesystem::create_directories(def_.dataDir);
+        engine_->SetStore(OpenFileStore(def_.dataDir + "/settings.db", engine_->diag));
+    }
+    if (!def_.headless) window_ = std::make_unique<Window>(def_.width, def_.height, "Lintara");
+    physics_ = std::make_unique<PhysicsWorld>();
+    ui_ = std::make_unique<UiSystem>();
+    audio_ = std::make_unique<Audio>(def_.headless);
+    renderer_ = std::make_unique<Renderer>(window_.get());
+    Services& s = engine_->services;
+    s.physics = physics_.get();
+    s.ui = ui_.get();
+    s.audio = audio_.get();
+    s.renderer = window_ ? renderer_.get() : nullptr;
+    engine_->AddModule(*physics_);
+    engine_->AddModule(*ui_);
+    engine_->AddModule(*audio_);
+    engine_->AddModule(*renderer_);
+    if (window_) ui_->SetWindow(window_.get());
+}
+
+Host::~Host() {
+    engine_->Shutdown();
+    engine_.reset();
+}
+
+bool Host::Frame(float dt) {
+    Input& in = engine_->input;
+    if (window_) {
+        bool quit = false;
+        window_->PollEvents(in, quit);
+        if (quit) engine_->app.Quit();
+    }
+    while (next_ < script_.size() && script_[next_].time <= elapsed_ + 1e-9) RunCommand(script_[next_++]);
+    engine_->Frame(dt);
+    if (!pendingShot_.empty()) {
+        if (window_) window_->Screenshot(pendingShot_);
+        else engine_->diag.Line("screenshot " + pendingShot_ + ": headless, there is no frame to capture");
+        pendingShot_.clear();
+    }
+    if (window_) window_->Present();
+    elapsed_ = static_cast<double>(++frames_) / 60.0;
+    return !engine_->app.QuitRequested();
+}
+
+void Host::Dump(const std::string& path) { WriteSceneDump(engine_->GetScene(), engine_->app.LevelIndex(), path); }
+
+void Host::RunCommand(const ScriptCommand& c) {
+    Input& in = engine_->input;
+    auto where = [&] { return "script line " + std::to_string(c.line) + ": "; };
+    auto control = [&]() -> GameObject& {
+        GameObject* o = engine_->GetScene().Find(c.args[0]);
+        if (!o) throw ScriptError(where() + "no object at \"" + c.args[0] + "\"");
+        return *o;
+    };
+    if (c.name == "stick") {
+        int i = c.args[0] == "left" ? 0 : 1;
+        in.stick[i] = {static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])};
+        in.stickScripted[i] = true;
+        in.stickHeld[i] = c.numbers[0] != 0 || c.numbers[1] != 0;
+    } else if (c.name == "pointer") {
+        in.pointer = {static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])};
+    } else if (c.name == "press") {
+        if (!ui_->Press(control())) throw ScriptError(where() + "\"" + c.args[0] + "\" is not an active button");
+    } else if (c.name == "type") {
+        if (!ui_->Type(control(), c.args[1])) throw ScriptError(where() + "\"" + c.args[0] + "\" is not an active input field");
+    } else if (c.name == "slider") {
+        if (!ui_->Slide(control(), static_cast<float>(c.numbers[0]))) throw ScriptError(where() + "\"" + c.args[0] + "\" is not an active slider or scroll bar");
+    } else if (c.name == "key") {
+        in.keysDown.insert(c.args[0]);
+    } else if (c.name == "advert") {
+        nextAdvert_ = c.args[0];
+    } else if (c.name == "screenshot") {
+        SetScreenshotOnNextFrame(c.args[0]);
+    } else if (c.name == "dump") {
+        Dump(c.args[0]);
+    }
+}
+
+}  // namespace lt

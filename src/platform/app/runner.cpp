@@ -1,0 +1,98 @@
+#include "platform/app/runner.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "platform/app/host.h"
+#include "platform/level/level_loader.h"
+
+namespace lt {
+
+namespace {
+
+std::string DataDir(const RunOptions& o) {
+    if (!o.dataDir.empty()) return o.dataDir;
+    char* pref = SDL_GetPrefPath("Lintara", "Lintara");
+    if (!pref) return "";
+    std::string dir = pref;
+    SDL_free(pref);
+    return dir;
+}
+
+int Run(const RunOptions& o) {
+    HostDef def;
+    def.headless = o.headless;
+    def.width = o.width;
+    def.height = o.height;
+    def.seed = o.seed;
+    def.levelsDir = o.levelsDir;
+    def.dataDir = DataDir(o);
+    Host host(def);
+    if (!o.script.empty()) host.SetScript(LoadScript(o.script));
+    Engine& engine = host.GetEngine();
+    engine.LoadLevel(o.level);
+
+    if (o.headless) {
+        // Fixed frame time: the same run every time, as fast as the machine goes.
+        double seconds = o.seconds.value_or(10.0);
+        long long frames = static_cast<long long>(seconds * 60.0 + 0.5);
+        for (long long i = 0; i < frames; ++i)
+            if (!host.Frame(1.0f / 60)) break;
+    } else {
+        using Clock = std::chrono::steady_clock;
+        auto last = Clock::now();
+        double played = 0;
+        if (engine.time.targetFrameRate <= 0) engine.time.targetFrameRate = 60;
+        for (;;) {
+            auto now = Clock::now();
+            float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+            if (dt <= 0) dt = 1.0f / 1000;
+            last = now;
+            bool lastFrame = o.seconds && played + dt >= *o.seconds;
+            if (lastFrame && !o.screenshot.empty()) {
+                // Drawn before it is presented, so the capture is this frame.
+                host.SetScreenshotOnNextFrame(o.screenshot);
+            }
+            if (!host.Frame(dt) || lastFrame) break;
+            played += dt;
+            if (int fps = engine.time.targetFrameRate; fps > 0) {
+                auto next = now + std::chrono::duration<double>(1.0 / fps);
+                std::this_thread::sleep_until(next);
+            }
+        }
+    }
+    if (!o.dump.empty()) host.Dump(o.dump);
+    return 0;
+}
+
+}  // namespace
+
+int RunGame(const RunOptions& o) {
+    try {
+        return Run(o);
+    } catch (const LevelError& e) {
+        std::fprintf(stderr, "lintara: level file problem: %s\n", e.what());
+    } catch (const ScriptError& e) {
+        std::fprintf(stderr, "lintara: script problem: %s\n", e.what());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "lintara: %s\n", e.what());
+    }
+    return 1;
+}
+
+int RunGameMain(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    RunOptions o;
+    try {
+        o = ParseOptions(args);
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "lintara: %s\n%s", e.what(), Usage());
+        return 2;
+    }
+    return RunGame(o);
+}
+
+}  // namespace lt

@@ -1,0 +1,40 @@
+#pragma once
+// The game's command line, the same headless and in a window:
+//   lintara [--headless] [--data DIR] [--levels DIR] [--level N] [--seconds S] [--seed K]
+//           [--window WxH] [--script FILE] [--dump FILE] [--screenshot FILE]
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace lt {
+
+struct RunOptions {
+    bool headless = false;
+    std::string dataDir;    // the player's data folder; the platform's preference path when empty
+    std::string levelsDir;  // levels/ of the game when empty
+    int level = 0;
+    std::optional<double> seconds;  // run until quit when absent (headless: 10 s)
+    std::uint64_t seed = 1;
+    int width = 1280, height = 720;
+    std::string script;
+    std::string dump;
+    std::string screenshot;
+};
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+RunOptions ParseOptions(const std::vector<std::string>& args);
+const char* Usage();
+// Runs the game; returns the process exit code. Errors are printed, never thrown.
+int RunGame(const RunOptions& options);
+int RunGameMain(int argc, char** argv);
+
+// Where the game's own files are: the folder holding levels/ and assets/.
+std::string GameRoot();
+
+}  // namespace lt

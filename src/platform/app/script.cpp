@@ -1,0 +1,121 @@
+#include "platform/app/script.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/math/numbers.h"
+
+namespace lt {
+
+namespace {
+
+enum class Arg { Word, Text, Number };
+
+// The argument kinds of each command, checked when the script is read.
+const std::map<std::string, std::vector<Arg>> kCommands = {
+    {"stick", {Arg::Word, Arg::Number, Arg::Number}},
+    {"pointer", {Arg::Number, Arg::Number}},
+    {"press", {Arg::Text}},
+    {"type", {Arg::Text, Arg::Text}},
+    {"slider", {Arg::Text, Arg::Number}},
+    {"key", {Arg::Word}},
+    {"advert", {Arg::Word}},
+    {"screenshot", {Arg::Word}},
+    {"dump", {Arg::Word}},
+};
+
+struct Token {
+    std::string text;
+    bool quoted;
+};
+
+std::vector<Token> Split(const std::string& line, std::string& error) {
+    std::vector<Token> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') { ++i; continue; }
+        if (c == '#') break;
+        if (c == '"') {
+            std::string text;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+                    text += line[i + 1];
+                    i += 2;
+                    continue;
+                }
+                if (line[i] == '"') { closed = true; ++i; break; }
+                text += line[i++];
+            }
+            if (!closed) { error = "a text in quotes is not closed"; return {}; }
+            out.push_back({text, true});
+            continue;
+        }
+        std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+        out.push_back({line.substr(start, i - start), false});
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<ScriptCommand> ParseScript(const std::string& text, const std::string& fileName) {
+    std::vector<ScriptCommand> commands;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    double lastTime = 0;
+    auto fail = [&](const std::string& why) -> ScriptError {
+        return ScriptError(fileName + ":" + std::to_string(number) + ": " + why);
+    };
+    while (std::getline(in, line)) {
+        ++number;
+        std::string error;
+        auto tokens = Split(line, error);
+        if (!error.empty()) throw fail(error);
+        if (tokens.empty()) continue;
+        auto time = ParseFloat(tokens[0].text);
+        if (tokens[0].quoted || !time || *time < 0) throw fail("the line must start with a time in seconds, got \"" + tokens[0].text + "\"");
+        if (tokens.size() < 2) throw fail("a command is missing after the time");
+        ScriptCommand cmd;
+        cmd.time = *time;
+        cmd.line = number;
+        cmd.name = tokens[1].text;
+        auto it = kCommands.find(cmd.name);
+        if (tokens[1].quoted || it == kCommands.end()) throw fail("unknown command \"" + cmd.name + "\"");
+        const auto& kinds = it->second;
+        if (tokens.size() - 2 != kinds.size())
+            throw fail("\"" + cmd.name + "\" takes " + std::to_string(kinds.size()) + " arguments, got " + std::to_string(tokens.size() - 2));
+        for (std::size_t k = 0; k < kinds.size(); ++k) {
+            const Token& t = tokens[k + 2];
+            if (kinds[k] == Arg::Text && !t.quoted) throw fail("argument " + std::to_string(k + 1) + " of \"" + cmd.name + "\" must be a text in double quotes");
+            if (kinds[k] == Arg::Number) {
+                auto v = ParseFloat(t.text);
+                if (t.quoted || !v) throw fail("argument " + std::to_string(k + 1) + " of \"" + cmd.name + "\" must be a number, got \"" + t.text + "\"");
+                cmd.numbers.push_back(*v);
+            }
+            cmd.args.push_back(t.text);
+        }
+        if (cmd.name == "stick" && cmd.args[0] != "left" && cmd.args[0] != "right") throw fail("stick must be left or right, got \"" + cmd.args[0] + "\"");
+        if (cmd.name == "advert" && cmd.args[0] != "finished" && cmd.args[0] != "skipped" && cmd.args[0] != "failed" && cmd.args[0] != "unready")
+            throw fail("advert must be finished, skipped, failed or unready, got \"" + cmd.args[0] + "\"");
+        if (cmd.time < lastTime) throw fail("times must not go backwards");
+        lastTime = cmd.time;
+        commands.push_back(std::move(cmd));
+    }
+    return commands;
+}
+
+std::vector<ScriptCommand> LoadScript(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw ScriptError(path + ": cannot open the script");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ParseScript(ss.str(), path);
+}
+
+}  // namespace lt

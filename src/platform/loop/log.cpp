@@ -1,0 +1,15 @@
+#include "platform/loop/log.h"
+
+#include <cstdio>
+
+namespace lt {
+
+void Log::Line(std::string_view text) {
+    lines_.emplace_back(text);
+    if (echo) {
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        std::fputc('\n', stderr);
+    }
+}
+
+}  // namespace lt

@@ -1,0 +1,86 @@
+#pragma once
+// The base of every behaviour placed on a level object. The loop calls the virtual
+// callbacks below; a component declares its fields once in Fields() and the operations
+// buttons may call in Operations().
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/loop/sequence.h"
+#include "platform/scene/field.h"
+
+namespace lt {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Services;
+
+// The public operations of a component, by name, for the wiring of buttons.
+class OperationList {
+public:
+    void operator()(const char* name, std::function<void()> call) { ops.push_back({name, std::move(call)}); }
+    struct Op {
+        const char* name;
+        std::function<void()> call;
+    };
+    std::vector<Op> ops;
+};
+
+// One operation a control is wired to in the level data, for the scene dump.
+struct WiredCall {
+    std::string object;     // path of the target object
+    std::string component;  // type name of the target component
+    std::string operation;  // name in the target's Operations()
+};
+
+class Component {
+public:
+    virtual ~Component() = default;
+
+    bool enabled = true;
+
+    // The object this component sits on, its transform and the services of its scene.
+    GameObject& Object() const { return *object_; }
+    Transform& Trans() const;
+    Services& Svc() const;
+    // Enabled, and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    virtual const char* TypeName() const = 0;
+    virtual void Fields(FieldVisitor&) {}
+    virtual void Operations(OperationList&) {}
+    // The calls this control makes when used (buttons and other wired controls).
+    virtual std::vector<WiredCall> Wiring() const { return {}; }
+
+    // Called once, at the object's first activation (at load for objects active then).
+    virtual void OnCreate() {}
+    // Called once, at the start of the first frame in which the component is enabled and
+    // its object active, before any other per-frame or per-step callback of it.
+    virtual void OnStart() {}
+    virtual void OnUpdate() {}
+    virtual void OnFixedUpdate() {}
+    virtual void OnLateUpdate() {}
+    // Trigger callbacks reach disabled components too. `other` is the other collider.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerLeave(Collider& /*other*/) {}
+    // Called when the object is removed (or its level unloaded).
+    virtual void OnRemove() {}
+
+    // Starts a timed sequence owned by this component; it runs to its first wait at once.
+    // Sequences end when the object is removed or deactivated.
+    void StartSequence(Sequence sequence);
+    void StopAllSequences();
+
+    // Which overridable callbacks a type uses, found once so the loop skips empty ones.
+    bool started = false;
+    bool created = false;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* object_ = nullptr;
+};
+
+}  // namespace lt

@@ -1,0 +1,16 @@
+#include "platform/scene/registry.h"
+
+namespace lt {
+
+ComponentRegistry& ComponentRegistry::Instance() {
+    static ComponentRegistry registry;
+    return registry;
+}
+
+std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) const {
+    auto it = factories_.find(name);
+    if (it == factories_.end()) return nullptr;
+    return it->second();
+}
+
+}  // namespace lt

@@ -1,0 +1,62 @@
+#include "platform/services/app.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "platform/loop/log.h"
+
+extern char** environ;
+
+namespace lt {
+
+std::string BuildSettings::Get(std::string_view name) const {
+    auto it = values.find(name);
+    return it == values.end() ? std::string() : it->second;
+}
+
+BuildSettings BuildSettings::Load(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("build settings: cannot open " + path);
+    BuildSettings s;
+    try {
+        nlohmann::json j = nlohmann::json::parse(in);
+        for (auto& [k, v] : j.items()) {
+            if (!v.is_string()) throw std::runtime_error("value of \"" + k + "\" is not a text");
+            s.values[k] = v.get<std::string>();
+        }
+    } catch (const std::exception& e) {
+        throw std::runtime_error("build settings " + path + ": " + e.what());
+    }
+    return s;
+}
+
+bool App::OpenUrl(std::string_view url) {
+    bool known = false;
+    for (auto& [name, value] : settings_.values)
+        if (value == url && (value.rfind("https://", 0) == 0 || value.rfind("http://", 0) == 0)) known = true;
+    if (!known) {
+        diag_.Line("open url refused, not in the build settings: " + std::string(url));
+        return false;
+    }
+    opened_.emplace_back(url);
+    if (headless_) {
+        diag_.Line("open url: " + std::string(url));
+        return true;
+    }
+    // No shell: the address is one argument of xdg-open and nothing else.
+    std::string arg(url);
+    char prog[] = "xdg-open";
+    char* argv[] = {prog, arg.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+        diag_.Line("open url: xdg-open could not be started for " + arg);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace lt

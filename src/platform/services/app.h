@@ -1,0 +1,54 @@
+#pragma once
+// Application services: level changes, quitting, outside web pages and the build settings.
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lt {
+
+class Log;
+
+// The settings fixed when the game is built: outside web addresses and advertising
+// identifiers, read from one file (assets/build-settings.json).
+struct BuildSettings {
+    std::map<std::string, std::string, std::less<>> values;
+    // The value under `name`, or "" when the build has none.
+    std::string Get(std::string_view name) const;
+    // Reads the file; a missing or broken file is an error naming it.
+    static BuildSettings Load(const std::string& path);
+};
+
+class App {
+public:
+    App(BuildSettings settings, Log& diag, bool headless) : settings_(std::move(settings)), diag_(diag), headless_(headless) {}
+
+    const BuildSettings& Settings() const { return settings_; }
+    bool Headless() const { return headless_; }
+
+    // Loads the level of that index at the end of the frame.
+    void LoadLevel(int index) { pendingLevel_ = index; }
+    int PendingLevel() const { return pendingLevel_; }
+    void ClearPendingLevel() { pendingLevel_ = -1; }
+    int LevelIndex() const { return levelIndex_; }
+    void SetLevelIndex(int index) { levelIndex_ = index; }
+
+    void Quit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+    // Opens an outside page in the device's browser. Only addresses that the build
+    // settings hold are opened, and without a shell; headless the request is only logged.
+    bool OpenUrl(std::string_view url);
+    const std::vector<std::string>& OpenedUrls() const { return opened_; }
+
+private:
+    BuildSettings settings_;
+    Log& diag_;
+    bool headless_;
+    int pendingLevel_ = -1;
+    int levelIndex_ = 0;
+    bool quitRequested_ = false;
+    std::vector<std::string> opened_;
+};
+
+}  // namespace lt

@@ -1,0 +1,48 @@
+#pragma once
+// The stored-settings store: a flat map from exact text keys to one value each, of kind
+// 32-bit int, 32-bit float or text. Reads never take a default: an absent key, or one
+// stored under another kind, reads as 0, 0.0f or "". Writes are seen at once by later
+// reads; the writes of one frame reach the disk together when the frame ends (Commit).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace lt {
+
+class Log;
+
+class Store {
+public:
+    virtual ~Store() = default;
+
+    virtual int GetInt(std::string_view key) const = 0;
+    virtual float GetFloat(std::string_view key) const = 0;
+    virtual std::string GetString(std::string_view key) const = 0;
+    virtual bool HasKey(std::string_view key) const = 0;
+
+    virtual void SetInt(std::string_view key, int value) = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+
+    // Marks a point to go back to: every write after it can be undone by Rollback, so a
+    // record written part-way (an interrupted save) leaves the keys as they were.
+    virtual void BeginGroup() = 0;
+    virtual void EndGroup() = 0;
+    virtual void RollbackGroup() = 0;
+
+    // End of a frame: hands this frame's writes to the disk as one transaction.
+    virtual void Commit() = 0;
+    // Waits until every committed batch is on the disk (quit, tests).
+    virtual void Flush() = 0;
+};
+
+// A store kept only in memory, for tests that do not care about the disk.
+std::unique_ptr<Store> OpenMemoryStore();
+
+// The store backed by one SQLite file. A file that cannot be read is moved aside with a
+// time stamp in its name, the problem is written to `log`, and a fresh store starts.
+std::unique_ptr<Store> OpenFileStore(const std::string& path, Log& log);
+
+}  // namespace lt

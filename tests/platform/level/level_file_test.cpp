@@ -1,0 +1,128 @@
+#include <filesystem>
+#include <fstream>
+
+#include "engine_fixture.h"
+#include "platform/level/scene_dump.h"
+#include "../scene/probe.h"
+
+namespace lt::test {
+namespace {
+
+std::string LoadError(const std::string& json) {
+    auto e = MakeEngine();
+    try {
+        LoadLevelText(json, "levels/9.json", e->services);
+    } catch (const LevelError& err) {
+        return err.what();
+    }
+    return "";
+}
+
+TEST(LevelFile, BrokenFilesNameTheFileObjectAndField) {
+    struct Case { const char* json; const char* expect; };
+    const Case cases[] = {
+        {R"({"objects": [)", "levels/9.json: not valid JSON"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", "levels/9.json: object \"A\" component 0: unknown component type \"Nope\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "colour": 1}]}]})", "object \"A\" component 0 (Probe): unknown field \"colour\""},
+        {R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Probe", "number": "x"}]}]}]})", "object \"A/B\" component 0 (Probe) field \"number\": expected a number, got \"x\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "other": "Ghost"}]}]})", "field \"other\": links to \"Ghost\", which is not in the level"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "peer": "B"}]}, {"name": "B"}]})", "field \"peer\": links to \"B\", which has no Probe component"},
+        {R"({"objects": [{"name": "A", "layer": 40}]})", "layer 40 is not in 0..31"},
+        {R"({"objects": [{"name": "A", "colour": 3}]})", "object \"A\": unknown key \"colour\""},
+    };
+    for (const Case& c : cases) EXPECT_NE(LoadError(c.json).find(c.expect), std::string::npos) << LoadError(c.json);
+}
+
+TEST(LevelFile, ABrokenLevelLeavesTheCurrentOneRunning) {
+    auto e = MakeEngine();
+    LoadJson(*e, R"({"objects": [{"name": "Kept", "components": [{"type": "Probe", "logUpdates": false}]}]})");
+    EXPECT_THROW(e->LoadLevel(77), LevelError);  // no such file
+    EXPECT_NE(e->GetScene().Find("Kept"), nullptr);
+}
+
+TEST(LevelFile, LinksResolveToObjectsComponentsListsAndTemplates) {
+    auto e = MakeEngine();
+    LoadJson(*e, R"({
+      "templates": [{"name": "Spark", "components": [{"type": "Probe", "label": "t"}]}],
+      "objects": [
+        {"name": "A", "components": [{"type": "Probe", "other": "B/C", "peer": "B", "list": ["B", null, "Spark"]}]},
+        {"name": "B", "components": [{"type": "Probe", "logUpdates": false}], "children": [{"name": "C"}]}]})");
+    auto* a = e->GetScene().Find("A")->GetComponent<Probe>();
+    EXPECT_EQ(a->other.Get(), e->GetScene().Find("B/C"));
+    EXPECT_EQ(a->peer.Get(), e->GetScene().Find("B")->GetComponent<Probe>());
+    ASSERT_EQ(a->list.size(), 3u);
+    EXPECT_FALSE(a->list.items[1]);
+    EXPECT_TRUE(a->list.items[2].Get()->IsTemplate());
+    // A template is never created or run.
+    for (auto& l : e->log.Lines()) EXPECT_EQ(l.find("Spark"), std::string::npos);
+}
+
+TEST(LevelFile, CopiesRemapInnerLinksAndKeepOuterOnes) {
+    auto e = MakeEngine();
+    LoadJson(*e, R"({
+      "templates": [{"name": "Rocket", "components": [{"type": "Probe", "label": "body", "other": "Rocket/Flame", "peer": "Rocket/Flame"}],
+                     "children": [{"name": "Flame", "components": [{"type": "Probe", "label": "flame", "other": "Target"}]}]}],
+      "objects": [{"name": "Target"}]})");
+    Scene& s = e->GetScene();
+    GameObject& copy = s.Instantiate(*s.FindTemplate("Rocket"), {1, 2, 3}, Quat::Identity());
+    auto* body = copy.GetComponent<Probe>();
+    GameObject* flame = &copy.transform.Child(0)->Object();
+    EXPECT_EQ(body->other.Get(), flame);                        // inner link: into the copy
+    EXPECT_EQ(body->peer.Get(), flame->GetComponent<Probe>());  // component link too
+    EXPECT_EQ(flame->GetComponent<Probe>()->other.Get(), s.Find("Target"));  // outer link stays
+    EXPECT_FALSE(copy.IsTemplate());
+    EXPECT_EQ(copy.transform.Position(), Vec3(1, 2, 3));
+    // Created at once, as the copy is active.
+    EXPECT_EQ(e->log.Lines().back(), "Flame.flame create");
+    // The template itself is untouched.
+    EXPECT_EQ(s.FindTemplate("Rocket")->GetComponent<Probe>()->other.Get(), &s.FindTemplate("Rocket")->transform.Child(0)->Object());
+}
+
+TEST(LevelFile, DumpListsObjectsComponentsAndLinksByPath) {
+    auto e = MakeEngine();
+    LoadJson(*e, R"({"objects": [
+      {"name": "A", "tag": "Player", "layer": 10, "position": [1, 2, 3], "rotation": [0, -90, 0],
+       "components": [{"type": "Probe", "other": "A/B", "number": 33.6}], "children": [{"name": "B", "active": false}]}]})");
+    auto d = DumpScene(e->GetScene(), 1);
+    EXPECT_EQ(d["level"], 1);
+    auto& a = d["objects"][0];
+    EXPECT_EQ(a["path"], "A");
+    EXPECT_EQ(a["tag"], "Player");
+    EXPECT_EQ(a["layer"], 10);
+    EXPECT_EQ(a["eulerAngles"][1], 270.0);
+    EXPECT_EQ(a["components"][0]["type"], "Probe");
+    EXPECT_EQ(a["components"][0]["fields"]["other"], "A/B");
+    EXPECT_EQ(a["components"][0]["fields"]["number"].dump(), "33.6");
+    EXPECT_EQ(d["objects"][1]["path"], "A/B");
+    EXPECT_EQ(d["objects"][1]["activeInHierarchy"], false);
+}
+
+}  // namespace
+}  // namespace lt::test
+
+namespace lt::test {
+namespace {
+
+TEST(LevelFile, IncludesPutAnotherFilesObjectsInPlace) {
+    std::string dir = ::testing::TempDir() + "/lintara_include";
+    std::filesystem::create_directories(dir + "/parts");
+    std::ofstream(dir + "/5.json") << R"({"objects": [{"name": "Root", "children": [{"include": "parts/hud.json"}]},
+                                                     {"name": "After", "components": [{"type": "Probe", "other": "Root/Hud"}]}]})";
+    std::ofstream(dir + "/parts/hud.json") << R"({"objects": [{"name": "Hud"}], "templates": [{"name": "Icon"}]})";
+    auto e = MakeEngine();
+    auto scene = LoadLevelFile(dir + "/5.json", e->services);
+    EXPECT_NE(scene->Find("Root/Hud"), nullptr);
+    EXPECT_NE(scene->FindTemplate("Icon"), nullptr);
+    EXPECT_EQ(scene->Find("After")->GetComponent<Probe>()->other.Get(), scene->Find("Root/Hud"));
+    // A problem inside the included file names that file.
+    std::ofstream(dir + "/parts/hud.json") << R"({"objects": [{"name": "Hud", "components": [{"type": "Nope"}]}]})";
+    try {
+        LoadLevelFile(dir + "/5.json", e->services);
+        ADD_FAILURE() << "loaded a broken part";
+    } catch (const LevelError& err) {
+        EXPECT_NE(std::string(err.what()).find("parts/hud.json: object \"Root/Hud\""), std::string::npos) << err.what();
+    }
+}
+
+}  // namespace
+}  // namespace lt::test
