@@ -8,7 +8,8 @@ namespace lt {
 
 const char* Usage() {
     return "usage: lintara [--headless] [--data DIR] [--levels DIR] [--level N] [--seconds S] [--seed K]\n"
-           "               [--window WxH] [--script FILE] [--dump FILE] [--screenshot FILE]\n";
+           "               [--window WxH] [--script FILE] [--dump FILE] [--screenshot FILE]\n"
+           "               [--measure]\n";
 }
 
 RunOptions ParseOptions(const std::vector<std::string>& args) {
@@ -20,6 +21,7 @@ RunOptions ParseOptions(const std::vector<std::string>& args) {
             return args[++i];
         };
         if (a == "--headless") o.headless = true;
+        else if (a == "--measure") o.measure = true;
         else if (a == "--data") o.dataDir = value();
         else if (a == "--levels") o.levelsDir = value();
         else if (a == "--script") o.script = value();

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/app/host.h"
+#include "platform/app/measure.h"
 #include "platform/level/level_loader.h"
 
 namespace lt {
@@ -22,6 +23,48 @@ std::string DataDir(const RunOptions& o) {
     return dir;
 }
 
+// Runs the measured stretch: frames 60..660 in a window, fixed steps 60..660 headless,
+// with no frame cap, then prints the figures.
+void MeasureRun(Host& host, const RunOptions& o) {
+    using Clock = std::chrono::steady_clock;
+    Engine& engine = host.GetEngine();
+    engine.measureSteps = true;
+    engine.time.targetFrameRate = -1;
+    Measurement m;
+    m.headless = o.headless;
+    const int first = 60, last = 660;
+    std::size_t stepAtFirst = 0, stepAtLast = 0;
+    auto last_ = Clock::now();  // start of the previous frame
+    for (long long frame = 0;; ++frame) {
+        auto start = Clock::now();
+        double prevMs = std::chrono::duration<double, std::milli>(start - last_).count();
+        if (frame > first && frame <= last) m.frameMs.push_back(prevMs);
+        last_ = start;
+        if (frame == first) stepAtFirst = engine.fixedStepMs.size();
+        if (frame == last) stepAtLast = engine.fixedStepMs.size();
+        if (!o.headless && frame >= last) break;
+        if (o.headless && engine.fixedStepMs.size() >= static_cast<std::size_t>(last)) break;
+        // Headless frames keep the fixed 1/60 s; a window gives its frames the time they took.
+        float dt = 1.0f / 60;
+        if (!o.headless && frame > 0) dt = std::clamp(static_cast<float>(prevMs / 1000.0), 1e-4f, 0.1f);
+        if (!host.Frame(dt)) break;
+        if (frame == 0) {
+            m.startupMs = MillisecondsSinceProcessStart();
+            m.firstFrameUnixMs = UnixMilliseconds();
+        }
+    }
+    if (o.headless) {
+        auto& all = engine.fixedStepMs;
+        if (all.size() > static_cast<std::size_t>(first))
+            m.stepMs.assign(all.begin() + first, all.begin() + static_cast<long>(std::min<std::size_t>(all.size(), last)));
+    } else {
+        auto& all = engine.fixedStepMs;
+        m.stepMs.assign(all.begin() + static_cast<long>(stepAtFirst), all.begin() + static_cast<long>(std::max(stepAtFirst, stepAtLast)));
+    }
+    std::printf("%s\n", MeasurementJson(m).c_str());
+    std::fflush(stdout);
+}
+
 int Run(const RunOptions& o) {
     HostDef def;
     def.headless = o.headless;
@@ -35,7 +78,9 @@ int Run(const RunOptions& o) {
     Engine& engine = host.GetEngine();
     engine.LoadLevel(o.level);
 
-    if (o.headless) {
+    if (o.measure) {
+        MeasureRun(host, o);
+    } else if (o.headless) {
         // Fixed frame time: the same run every time, as fast as the machine goes.
         double seconds = o.seconds.value_or(10.0);
         long long frames = static_cast<long long>(seconds * 60.0 + 0.5);

@@ -1,7 +1,7 @@
 #pragma once
 // The game's command line, the same headless and in a window:
 //   lintara [--headless] [--data DIR] [--levels DIR] [--level N] [--seconds S] [--seed K]
-//           [--window WxH] [--script FILE] [--dump FILE] [--screenshot FILE]
+//           [--window WxH] [--script FILE] [--dump FILE] [--screenshot FILE] [--measure]
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -21,6 +21,9 @@ struct RunOptions {
     std::string script;
     std::string dump;
     std::string screenshot;
+    // Measures frames 60..660 (fixed steps 60..660 headless), prints one JSON line of
+    // figures on standard output and ends the run.
+    bool measure = false;
 };
 
 class UsageError : public std::runtime_error {

@@ -1,6 +1,7 @@
 #include "platform/loop/engine.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/level/level_loader.h"
 
@@ -79,12 +80,15 @@ void Engine::Frame(float dt) {
     const double eps = 1e-7;
     while (time.fixedDelta > 0 && fixedAccumulator_ + eps >= time.fixedDelta) {
         fixedAccumulator_ -= time.fixedDelta;
+        auto stepStart = measureSteps ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
         time.inFixedStep = true;
         time.delta = time.fixedDelta;
         time.fixedTime += time.fixedDelta;
         scene.RunFixedUpdate();
         for (EngineModule* m : modules_) m->FixedStep(scene, time.fixedDelta);
         time.inFixedStep = false;
+        if (measureSteps)
+            fixedStepMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - stepStart).count());
     }
     time.delta = time.frameDelta;
 

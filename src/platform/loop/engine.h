@@ -42,6 +42,11 @@ public:
     App app;
     Services services;
 
+    // Wall-clock cost of each fixed step (callbacks, physics, triggers), kept only while
+    // measuring; it never feeds back into the game.
+    bool measureSteps = false;
+    std::vector<double> fixedStepMs;
+
     Store& GetStore() { return *store_; }
     // Replaces the store (the runner opens the file store once the logs exist).
     void SetStore(std::unique_ptr<Store> store);

@@ -362,6 +362,7 @@ void Scene::EndFrame() {
 }
 
 void Scene::RemoveAll() {
+    unloading_ = true;
     for (auto& r : sequences_) r->dead = true;
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         GameObject& o = *objects_[i];

@@ -83,6 +83,8 @@ public:
     void OnComponentAdded(Component& component);
     // True once the level has started (CreateAll); components added later are created at once.
     bool Live() const { return live_; }
+    // True from the start of RemoveAll: the level is going, not just some of its objects.
+    bool Unloading() const { return unloading_; }
 
     unsigned NewObjectId() { return ++lastId_; }
 
@@ -108,6 +110,7 @@ private:
     std::set<std::pair<const Component*, std::string>> reported_;
     unsigned lastId_ = 0;
     bool live_ = false;
+    bool unloading_ = false;
 };
 
 }  // namespace lt
