@@ -6,8 +6,10 @@
 #include "platform/audio/audio.h"
 #include "platform/level/scene_dump.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/asset_path.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
+#include "platform/services/simulated_video_adverts.h"
 #include "platform/ui/ui_system.h"
 
 namespace lt {
@@ -27,6 +29,7 @@ EngineDef MakeEngineDef(const HostDef& def) {
 }  // namespace
 
 Host::Host(HostDef def) : def_(std::move(def)) {
+    SetAssetRoot(GameRoot() + "/assets");
     engine_ = std::make_unique<Engine>(MakeEngineDef(def_));
     if (!def_.dataDir.empty()) {
         std::filesystem::create_directories(def_.dataDir);
@@ -35,17 +38,20 @@ Host::Host(HostDef def) : def_(std::move(def)) {
     if (!def_.headless) window_ = std::make_unique<Window>(def_.width, def_.height, "Lintara");
     physics_ = std::make_unique<PhysicsWorld>();
     ui_ = std::make_unique<UiSystem>();
-    audio_ = std::make_unique<Audio>(def_.headless);
+    audio_ = std::make_unique<Audio>(def_.headless, &engine_->diag);
     renderer_ = std::make_unique<Renderer>(window_.get());
+    video_ = std::make_unique<SimulatedVideoAdverts>(SimulatedVideoDef::FromSettings(engine_->app.Settings(), def_.headless));
     Services& s = engine_->services;
     s.physics = physics_.get();
     s.ui = ui_.get();
     s.audio = audio_.get();
     s.renderer = window_ ? renderer_.get() : nullptr;
+    s.video = video_.get();
     engine_->AddModule(*physics_);
+    engine_->AddModule(*renderer_);  // before the UI: modules draw in this order, the UI over the 3D picture
     engine_->AddModule(*ui_);
+    engine_->AddModule(*video_);  // after the UI, so its skip button counts in the same frame
     engine_->AddModule(*audio_);
-    engine_->AddModule(*renderer_);
     if (window_) ui_->SetWindow(window_.get());
 }
 
@@ -100,6 +106,7 @@ void Host::RunCommand(const ScriptCommand& c) {
         in.keysDown.insert(c.args[0]);
     } else if (c.name == "advert") {
         nextAdvert_ = c.args[0];
+        video_->SetNextOutcome(SimulatedVideoAdverts::ParseOutcome(nextAdvert_));
     } else if (c.name == "screenshot") {
         SetScreenshotOnNextFrame(c.args[0]);
     } else if (c.name == "dump") {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/scene/registry.h"
+#include "platform/ui/ui_system.h"
 
 namespace lt {
 
@@ -187,6 +188,12 @@ std::unique_ptr<Scene> LoadLevelText(const std::string& text, const std::string&
     }
     auto scene = std::make_unique<Scene>(services);
     Loader(*scene, nameForErrors).Load(root);
+    // Controls name their operations as text; a wrong name is a broken level too.
+    try {
+        UiSystem::ValidateWiring(*scene);
+    } catch (const std::runtime_error& e) {
+        throw LevelError(nameForErrors + ": " + e.what());
+    }
     return scene;
 }
 

@@ -28,13 +28,18 @@ public:
 
     // Marks a point to go back to: every write after it can be undone by Rollback, so a
     // record written part-way (an interrupted save) leaves the keys as they were.
+    // Groups do not nest: BeginGroup while a group is open changes nothing, and Rollback
+    // still returns to the first mark. A Commit while a group is open is held until the
+    // group ends, so a half-written record never reaches the disk. A file store destroyed
+    // with a group open rolls it back.
     virtual void BeginGroup() = 0;
     virtual void EndGroup() = 0;
     virtual void RollbackGroup() = 0;
 
     // End of a frame: hands this frame's writes to the disk as one transaction.
     virtual void Commit() = 0;
-    // Waits until every committed batch is on the disk (quit, tests).
+    // Waits until every committed batch is on the disk (quit, tests). Destroying a file
+    // store commits what is left and flushes.
     virtual void Flush() = 0;
 };
 
@@ -43,6 +48,8 @@ std::unique_ptr<Store> OpenMemoryStore();
 
 // The store backed by one SQLite file. A file that cannot be read is moved aside with a
 // time stamp in its name, the problem is written to `log`, and a fresh store starts.
+// When the file cannot be used at all the store lives in memory only, and `log` says so.
+// `log` must outlive the store: failed saves are reported to it later, from Commit/Flush.
 std::unique_ptr<Store> OpenFileStore(const std::string& path, Log& log);
 
 }  // namespace lt

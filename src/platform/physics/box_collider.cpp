@@ -1,0 +1,15 @@
+#include "platform/physics/box_collider.h"
+
+namespace lt {
+
+LT_REGISTER_COMPONENT(BoxCollider)
+
+ColliderShape BoxCollider::Describe() const {
+    ColliderShape s;
+    s.kind = ColliderShape::Box;
+    s.center = center;
+    s.size = size;
+    return s;
+}
+
+}  // namespace lt

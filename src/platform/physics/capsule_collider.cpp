@@ -1,0 +1,17 @@
+#include "platform/physics/capsule_collider.h"
+
+namespace lt {
+
+LT_REGISTER_COMPONENT(CapsuleCollider)
+
+ColliderShape CapsuleCollider::Describe() const {
+    ColliderShape s;
+    s.kind = ColliderShape::Capsule;
+    s.center = center;
+    s.radius = radius;
+    s.height = height;
+    s.axis = direction >= X && direction <= Z ? direction : Y;
+    return s;
+}
+
+}  // namespace lt

@@ -1,0 +1,15 @@
+#include "platform/physics/mesh_collider.h"
+
+namespace lt {
+
+LT_REGISTER_COMPONENT(MeshCollider)
+
+ColliderShape MeshCollider::Describe() const {
+    ColliderShape s;
+    s.kind = ColliderShape::Mesh;
+    s.mesh = mesh;
+    s.convex = convex;
+    return s;
+}
+
+}  // namespace lt

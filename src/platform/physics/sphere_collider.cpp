@@ -1,0 +1,15 @@
+#include "platform/physics/sphere_collider.h"
+
+namespace lt {
+
+LT_REGISTER_COMPONENT(SphereCollider)
+
+ColliderShape SphereCollider::Describe() const {
+    ColliderShape s;
+    s.kind = ColliderShape::Sphere;
+    s.center = center;
+    s.radius = radius;
+    return s;
+}
+
+}  // namespace lt

@@ -1,0 +1,88 @@
+#include "platform/render/gpu_cache.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "platform/render/asset_path.h"
+#include "platform/render/bitmap.h"
+
+namespace lt {
+
+namespace {
+GLuint UploadTexture(int w, int h, const std::uint8_t* bottomRowFirst, bool mipmaps) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, bottomRowFirst);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return id;
+}
+}  // namespace
+
+GpuCache::GpuCache() {
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    white_ = UploadTexture(1, 1, white, false);
+}
+
+GpuCache::~GpuCache() {
+    for (auto& [data, m] : meshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+    }
+    for (auto& [path, id] : textures_)
+        if (id != white_) glDeleteTextures(1, &id);
+    glDeleteTextures(1, &white_);
+}
+
+const GpuMesh& GpuCache::Mesh(const MeshData& data) {
+    auto it = meshes_.find(&data);
+    if (it != meshes_.end()) return it->second;
+    GpuMesh m;
+    m.data = &data;
+    glGenVertexArrays(1, &m.vao);
+    glBindVertexArray(m.vao);
+    glGenBuffers(1, &m.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(Vertex)), data.vertices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &m.ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)), data.indices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glBindVertexArray(0);
+    return meshes_.emplace(&data, m).first->second;
+}
+
+GLuint GpuCache::Texture(const std::string& path, const std::function<void(const std::string&)>& report) {
+    if (path.empty()) return white_;
+    auto it = textures_.find(path);
+    if (it != textures_.end()) return it->second;
+    std::string error;
+    Bitmap image = ReadImageFile(AssetPath(path), &error);
+    GLuint id = white_;
+    if (image.Empty()) {
+        if (report) report("texture '" + path + "': " + error);
+    } else {
+        // GL's first row is the bottom one.
+        std::vector<std::uint8_t> flipped(image.rgba.size());
+        std::size_t row = static_cast<std::size_t>(image.width) * 4;
+        for (int y = 0; y < image.height; ++y)
+            std::copy_n(&image.rgba[(image.height - 1 - y) * row], row, &flipped[y * row]);
+        id = UploadTexture(image.width, image.height, flipped.data(), true);
+    }
+    textures_.emplace(path, id);
+    return id;
+}
+
+}  // namespace lt

@@ -1,0 +1,38 @@
+#pragma once
+// GL copies of meshes and textures, made on first use and kept while the renderer lives.
+#include <GLES3/gl3.h>
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/render/mesh_data.h"
+
+namespace lt {
+
+struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    const MeshData* data = nullptr;
+};
+
+class GpuCache {
+public:
+    GpuCache();
+    ~GpuCache();
+    GpuCache(const GpuCache&) = delete;
+    GpuCache& operator=(const GpuCache&) = delete;
+
+    const GpuMesh& Mesh(const MeshData& data);
+    // A texture under assets/ with mipmaps and repeat wrapping. A file that cannot be
+    // read is reported once through `report` and drawn white.
+    GLuint Texture(const std::string& path, const std::function<void(const std::string&)>& report);
+    GLuint White() const { return white_; }
+    std::size_t TextureCount() const { return textures_.size(); }
+
+private:
+    std::unordered_map<const MeshData*, GpuMesh> meshes_;
+    std::unordered_map<std::string, GLuint> textures_;
+    GLuint white_ = 0;
+};
+
+}  // namespace lt

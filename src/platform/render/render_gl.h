@@ -1,0 +1,83 @@
+#pragma once
+// The renderer's GL side, shared by its passes (not for other modules).
+#include <GLES3/gl3.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/render/frame_target.h"
+#include "platform/render/gl_program.h"
+#include "platform/render/gpu_cache.h"
+#include "platform/render/render_math.h"
+#include "platform/render/renderer.h"
+
+namespace lt {
+
+class Camera;
+class Light;
+class LineRenderer;
+class Log;
+class MeshRenderer;
+class ParticleSystem;
+class RenderSettings;
+
+struct LitUniforms {
+    GLint model, viewProj, normalMatrix, texTransform, cameraPos, fog, fogColor, texture, color, emission, lit, ambient;
+    GLint lightCount, lightPosition, lightDirection, lightColor, lightCone;
+};
+
+struct SpriteUniforms {
+    GLint viewProj, cameraPos, fog, fogColor, texture, shape, additive;
+};
+
+struct DrawItem {
+    MeshRenderer* renderer;
+    const MeshData* mesh;
+    Mat4 model;
+    Vec3 centre;
+    float radius;
+    int layer;
+    bool mirrored;  // negative scale turns the winding over
+};
+
+// What the level holds this frame, gathered once for all cameras.
+struct FrameScene {
+    std::vector<Camera*> cameras;
+    std::vector<Light*> lights;
+    std::vector<DrawItem> items;
+    std::vector<ParticleSystem*> particles;
+    std::vector<LineRenderer*> lines;
+    RenderSettings* settings = nullptr;
+};
+
+struct CameraView {
+    Mat4 viewProj;
+    Vec3 position, right, up, forward;
+    Frustum frustum;
+    int mask;
+    float fog[3];  // start, end, on (1) or off (0), as the shaders take it
+    Color fogColor, ambient;
+    float drawDistance;  // objects wholly beyond this are skipped
+};
+
+struct Renderer::Gl {
+    Gl();
+    ~Gl();
+    GlProgram lit, sprite;
+    LitUniforms litU{};
+    SpriteUniforms spriteU{};
+    GpuCache cache;
+    FrameTarget target;
+    GLuint spriteVao = 0, spriteVbo = 0;
+    std::vector<float> spriteVertices;
+    std::set<std::string> reported;
+    Log* diag = nullptr;
+    // Reports a drawing problem once per run.
+    void Report(const std::string& problem);
+};
+
+void DrawMeshes(Renderer::Gl& gl, const FrameScene& frame, const CameraView& view, const QualityLevel& q, RenderStats& stats);
+void DrawSprites(Renderer::Gl& gl, const FrameScene& frame, const CameraView& view, RenderStats& stats);
+
+}  // namespace lt

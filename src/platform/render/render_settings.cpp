@@ -1,0 +1,14 @@
+#include "platform/render/render_settings.h"
+
+#include "platform/render/renderer.h"
+#include "platform/services/services.h"
+
+namespace lt {
+
+LT_REGISTER_COMPONENT(RenderSettings)
+
+void RenderSettings::OnStart() {
+    if (quality >= 0 && Svc().renderer) Svc().renderer->SetQuality(quality);
+}
+
+}  // namespace lt

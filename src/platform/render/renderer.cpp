@@ -1,0 +1,181 @@
+#include "platform/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/loop/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/render_gl.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/shaders.h"
+#include "platform/render/window.h"
+#include "platform/scene/scene.h"
+
+namespace lt {
+
+namespace {
+
+FrameScene Gather(Scene& scene) {
+    FrameScene f;
+    for (auto& o : scene.Objects()) {
+        if (!o->ActiveInHierarchy()) continue;
+        for (auto& c : o->Components()) {
+            if (!c->enabled) continue;
+            Component* comp = c.get();
+            if (auto* cam = dynamic_cast<Camera*>(comp)) {
+                f.cameras.push_back(cam);
+            } else if (auto* light = dynamic_cast<Light*>(comp)) {
+                if (light->intensity > 0) f.lights.push_back(light);
+            } else if (auto* mr = dynamic_cast<MeshRenderer*>(comp)) {
+                const MeshData* mesh = mr->Mesh();
+                if (!mesh || mesh->indices.empty()) continue;
+                Mat4 model = o->transform.LocalToWorld();
+                Vec3 s = o->transform.LossyScale();
+                float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+                f.items.push_back({mr, mesh, model, model.TransformPoint(mesh->BoundsCentre()), mesh->BoundsRadius() * scale,
+                                   o->layer, Determinant3(model) < 0});
+            } else if (auto* ps = dynamic_cast<ParticleSystem*>(comp)) {
+                if (ps->AliveCount() > 0) f.particles.push_back(ps);
+            } else if (auto* line = dynamic_cast<LineRenderer*>(comp)) {
+                if (line->PositionCount() >= 2) f.lines.push_back(line);
+            } else if (auto* rs = dynamic_cast<RenderSettings*>(comp)) {
+                if (!f.settings) f.settings = rs;
+            }
+        }
+    }
+    std::stable_sort(f.cameras.begin(), f.cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return f;
+}
+
+CameraView ViewOf(const Camera& cam, float aspect, const RenderSettings* rs, const QualityLevel& q) {
+    Mat4 vp = cam.ProjectionMatrix(aspect) * cam.ViewMatrix();
+    Quat r = cam.Trans().Rotation();
+    CameraView v{vp, cam.Trans().Position(), r * Vec3::Right(), r * Vec3::Up(), r * Vec3::Forward(), Frustum(vp), cam.cullingMask,
+                 {0, 1, 0}, {0.5f, 0.5f, 0.5f, 1}, {0.2f, 0.2f, 0.2f, 1}, cam.farClip + 1e6f};
+    if (rs) {
+        v.ambient = rs->ambient;
+        if (rs->fog) {
+            v.fog[0] = rs->fogStart;
+            v.fog[1] = rs->fogEnd;
+            v.fog[2] = 1;
+            v.fogColor = rs->fogColor;
+            if (q.cullBeyondFog) v.drawDistance = std::min(v.drawDistance, rs->fogEnd);
+        }
+    }
+    return v;
+}
+
+void LeaveStateForUi(int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glUseProgram(0);
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+}  // namespace
+
+Renderer::Gl::Gl()
+    : lit("lit", shaders::kLitVertex, shaders::kLitFragment), sprite("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment) {
+    litU = {lit.Uniform("uModel"), lit.Uniform("uViewProj"), lit.Uniform("uNormalMatrix"), lit.Uniform("uTexTransform"),
+            lit.Uniform("uCameraPos"), lit.Uniform("uFog"), lit.Uniform("uFogColor"), lit.Uniform("uTexture"),
+            lit.Uniform("uColor"), lit.Uniform("uEmission"), lit.Uniform("uLit"), lit.Uniform("uAmbient"),
+            lit.Uniform("uLightCount"), lit.Uniform("uLightPosition"), lit.Uniform("uLightDirection"),
+            lit.Uniform("uLightColor"), lit.Uniform("uLightCone")};
+    spriteU = {sprite.Uniform("uViewProj"), sprite.Uniform("uCameraPos"), sprite.Uniform("uFog"), sprite.Uniform("uFogColor"),
+               sprite.Uniform("uTexture"), sprite.Uniform("uShape"), sprite.Uniform("uAdditive")};
+    glGenVertexArrays(1, &spriteVao);
+    glGenBuffers(1, &spriteVbo);
+    glBindVertexArray(spriteVao);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteVbo);
+    const GLsizei stride = 9 * sizeof(float);  // position, uv, colour
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+Renderer::Gl::~Gl() {
+    glDeleteVertexArrays(1, &spriteVao);
+    glDeleteBuffers(1, &spriteVbo);
+}
+
+void Renderer::Gl::Report(const std::string& problem) {
+    if (!reported.insert(problem).second) return;
+    if (diag) diag->Line("Renderer: " + problem);
+}
+
+Renderer::Renderer(Window* window) : window_(window) {
+    if (window_) gl_ = std::make_unique<Gl>();
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::SetQuality(int level) { quality_ = std::clamp(level, 0, kQualityLevels - 1); }
+
+void Renderer::OnLevelUnloading(Scene&) { stats_ = {}; }
+
+void Renderer::Draw(Scene& scene) {
+    stats_ = {};
+    if (!gl_) return;
+    Gl& gl = *gl_;
+    gl.diag = scene.Svc().diag;
+    const QualityLevel& q = CurrentQuality();
+    int screenW = window_->DrawableWidth(), screenH = window_->DrawableHeight();
+    FrameScene frame = Gather(scene);
+
+    if (frame.cameras.empty()) {
+        // Nothing looks at the level: a black screen rather than last frame's picture.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, screenW, screenH);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        LeaveStateForUi(screenW, screenH);
+        return;
+    }
+
+    int w = std::max(1, static_cast<int>(std::lround(screenW * q.renderScale)));
+    int h = std::max(1, static_cast<int>(std::lround(screenH * q.renderScale)));
+    gl.target.Prepare(w, h, q.msaaSamples);
+    gl.target.Bind();
+    glViewport(0, 0, w, h);
+    stats_.renderWidth = w;
+    stats_.renderHeight = h;
+    stats_.samples = gl.target.Samples();
+    float aspect = static_cast<float>(screenW) / static_cast<float>(std::max(screenH, 1));
+
+    for (Camera* cam : frame.cameras) {
+        ++stats_.cameras;
+        GLbitfield clear = 0;
+        if (cam->clearFlags == Camera::Skybox || cam->clearFlags == Camera::SolidColor) {
+            const Color& bg = cam->backgroundColor;
+            glClearColor(bg.r, bg.g, bg.b, 1);
+            clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+        } else if (cam->clearFlags == Camera::DepthOnly) {
+            clear = GL_DEPTH_BUFFER_BIT;
+        }
+        glDepthMask(GL_TRUE);
+        if (clear) glClear(clear);
+        CameraView view = ViewOf(*cam, aspect, frame.settings, q);
+        DrawMeshes(gl, frame, view, q, stats_);
+        DrawSprites(gl, frame, view, stats_);
+    }
+    gl.target.BlitToScreen(screenW, screenH);
+    LeaveStateForUi(screenW, screenH);
+}
+
+}  // namespace lt

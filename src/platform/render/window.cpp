@@ -1,0 +1,169 @@
+#include "platform/render/window.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+namespace lt {
+
+namespace {
+bool IsPhonePlatform() {
+    std::string p = SDL_GetPlatform();
+    return p == "Android" || p == "iOS";
+}
+std::string GlString(GLenum name) {
+    const GLubyte* s = glGetString(name);
+    return s ? reinterpret_cast<const char*>(s) : "";
+}
+}  // namespace
+
+Window::Window(const WindowDef& def) {
+    auto fail = [&](const std::string& what) {
+        std::string why = what + ": " + SDL_GetError();
+        if (context_) SDL_GL_DeleteContext(context_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw WindowError(why);
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw WindowError(std::string("cannot start SDL video: ") + SDL_GetError());
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    info_.phone = IsPhonePlatform();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= info_.phone ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
+    if (def.hidden) flags |= SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width, def.height, flags);
+    if (!window_) fail("cannot open a window");
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) fail("cannot create a GL ES 3.0 context");
+    SDL_GL_MakeCurrent(window_, context_);
+    SDL_GL_SetSwapInterval(def.vsync ? 1 : 0);
+    info_.version = GlString(GL_VERSION);
+    info_.renderer = GlString(GL_RENDERER);
+    info_.videoDriver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    glGetIntegerv(GL_MAX_SAMPLES, &info_.maxSamples);
+    RefreshSize();
+}
+
+std::unique_ptr<Window> Window::Create(const WindowDef& def, std::string* error) {
+    try {
+        return std::make_unique<Window>(def);
+    } catch (const WindowError& e) {
+        if (error) *error = e.what();
+        return nullptr;
+    }
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Window::RefreshSize() {
+    SDL_GL_GetDrawableSize(window_, &info_.drawableWidth, &info_.drawableHeight);
+    SDL_GetWindowSize(window_, &info_.windowWidth, &info_.windowHeight);
+}
+
+void Window::Resize(int width, int height) {
+    if (!info_.phone) SDL_SetWindowSize(window_, width, height);
+    RefreshSize();
+}
+
+Vec2 Window::ToPixels(float x, float y) const {
+    float sx = info_.windowWidth > 0 ? static_cast<float>(info_.drawableWidth) / info_.windowWidth : 1.0f;
+    float sy = info_.windowHeight > 0 ? static_cast<float>(info_.drawableHeight) / info_.windowHeight : 1.0f;
+    return {x * sx, info_.drawableHeight - y * sy};
+}
+
+std::string Window::KeyName(SDL_Keycode key) {
+    std::string name = SDL_GetKeyName(key);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
+}
+
+void Window::PollEvents(Input& input, bool& quit) {
+    events_.clear();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        events_.push_back(e);
+        switch (e.type) {
+            case SDL_QUIT: quit = true; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshSize();
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat) input.keysDown.insert(KeyName(e.key.keysym.sym));
+                held_.insert(KeyName(e.key.keysym.sym));
+                break;
+            case SDL_KEYUP: held_.erase(KeyName(e.key.keysym.sym)); break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID) input.pointer = ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                // Touches also arrive as mouse events; the finger events below handle them.
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                input.pointer = ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                bool down = e.type == SDL_MOUSEBUTTONDOWN;
+                if (down && !input.pointerDown) input.pointerPressed = true;
+                if (!down && input.pointerDown) input.pointerReleased = true;
+                input.pointerDown = down;
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                Vec2 p{e.tfinger.x * info_.drawableWidth, (1 - e.tfinger.y) * info_.drawableHeight};
+                if (e.type == SDL_FINGERDOWN && !fingerDown_) {
+                    fingerDown_ = true;
+                    pointerFinger_ = e.tfinger.fingerId;
+                    if (!input.pointerDown) input.pointerPressed = true;
+                    input.pointerDown = true;
+                }
+                if (!fingerDown_ || e.tfinger.fingerId != pointerFinger_) break;
+                input.pointer = p;
+                if (e.type == SDL_FINGERUP) {
+                    fingerDown_ = false;
+                    input.pointerDown = false;
+                    input.pointerReleased = true;
+                }
+                break;
+            }
+            default: break;
+        }
+    }
+    input.screenWidth = info_.drawableWidth;
+    input.screenHeight = info_.drawableHeight;
+}
+
+void Window::Present() { SDL_GL_SwapWindow(window_); }
+
+Bitmap Window::ReadBackBuffer() const {
+    Bitmap image;
+    image.width = info_.drawableWidth;
+    image.height = info_.drawableHeight;
+    std::vector<std::uint8_t> raw(static_cast<std::size_t>(image.width) * image.height * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    // GL reads bottom row first; pictures store the top row first.
+    image.rgba.resize(raw.size());
+    std::size_t row = static_cast<std::size_t>(image.width) * 4;
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(&image.rgba[y * row], &raw[(image.height - 1 - y) * row], row);
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;  // the screen is opaque
+    return image;
+}
+
+bool Window::Screenshot(const std::string& path, std::string* error) const { return WritePng(path, ReadBackBuffer(), error); }
+
+}  // namespace lt

@@ -1,0 +1,93 @@
+#pragma once
+// The game's window and its GL ES 3.0 context. A phone gets the whole screen; a desktop a
+// resizable window. Input arrives through PollEvents once per frame, before the frame runs.
+//
+// A frame in a window:
+//     window->PollEvents(engine.input, quit);   // fills the input snapshot
+//     engine.Frame(dt);                          // the renderer draws, then the UI over it
+//     window->Screenshot("shot.png");            // optional: the finished picture
+//     window->Present();                         // swaps
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <SDL2/SDL.h>
+
+#include "platform/loop/input.h"
+#include "platform/render/bitmap.h"
+
+namespace lt {
+
+struct WindowDef {
+    std::string title = "Lintara";
+    int width = 1280, height = 720;  // ignored on a phone, which gets the full screen
+    bool hidden = false;             // tests and benchmarks
+    bool vsync = false;
+};
+
+// What the UI and the renderer need to know of the drawable surface.
+struct GLContextInfo {
+    int drawableWidth = 0, drawableHeight = 0;  // pixels
+    int windowWidth = 0, windowHeight = 0;      // window coordinates (differ on high-DPI screens)
+    int maxSamples = 0;                         // multisampling the context offers
+    bool phone = false;                         // full screen, touch only
+    std::string version, renderer, videoDriver;
+};
+
+// Why a window could not be opened (no display, no GL ES 3.0).
+class WindowError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Window {
+public:
+    // Opens the window; throws WindowError when SDL cannot.
+    explicit Window(const WindowDef& def);
+    Window(int width, int height, const std::string& title) : Window(WindowDef{title, width, height}) {}
+    // The same, but null with the reason in `error` instead of throwing (tests skip then).
+    static std::unique_ptr<Window> Create(const WindowDef& def, std::string* error = nullptr);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Drains SDL's events into `input` (pointer in drawable pixels from the bottom-left;
+    // the left button or the first finger; keys by lower-case SDL name) and keeps the
+    // raw events of this frame for the UI. `quit` becomes true on a close request.
+    void PollEvents(Input& input, bool& quit);
+    const std::vector<SDL_Event>& FrameEvents() const { return events_; }
+    // Keys held now, by the same names as Input::keysDown ("w", "left shift").
+    const std::set<std::string>& KeysHeld() const { return held_; }
+
+    void Present();
+    // The composited back buffer (3D and UI), rows top first. Call before Present.
+    Bitmap ReadBackBuffer() const;
+    // Writes ReadBackBuffer() as a PNG; false with the reason in `error`.
+    bool Screenshot(const std::string& path, std::string* error = nullptr) const;
+
+    int DrawableWidth() const { return info_.drawableWidth; }
+    int DrawableHeight() const { return info_.drawableHeight; }
+    const GLContextInfo& Context() const { return info_; }
+    SDL_Window* Handle() const { return window_; }
+    // Asks for a new size (desktop only); the drawable size follows.
+    void Resize(int width, int height);
+
+    // The key name Input uses for an SDL key.
+    static std::string KeyName(SDL_Keycode key);
+
+private:
+    void RefreshSize();
+    Vec2 ToPixels(float windowX, float windowY) const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    GLContextInfo info_;
+    std::vector<SDL_Event> events_;
+    std::set<std::string> held_;
+    SDL_FingerID pointerFinger_ = 0;
+    bool fingerDown_ = false;
+};
+
+}  // namespace lt

@@ -1,0 +1,74 @@
+#include "platform/loop/log.h"
+#include "platform/store/cached_store.h"
+#include "platform/store/disk_writer.h"
+#include "platform/store/settings_file.h"
+
+namespace lt {
+
+namespace {
+
+// Reads come from memory, loaded whole at open; committed batches go to the writer thread.
+class FileStore final : public CachedStore {
+public:
+    FileStore(Log& log, const std::string& path, OpenedSettings opened)
+        : CachedStore(/*keeps_batch=*/true), log_(log), path_(path), writer_(std::move(opened.db), path) {
+        Preload(std::move(opened.values));
+    }
+
+    // A group still open here is a record cut short, so it is undone rather than saved.
+    ~FileStore() override {
+        RollbackGroup();
+        Commit();
+        Flush();
+        if (const size_t lost = writer_.UnsavedKeys()) {
+            log_.Line("store: " + std::to_string(lost) + " settings never reached " + path_ +
+                      " and are lost at close");
+        }
+    }
+
+    void Flush() override {
+        writer_.Flush();
+        Report();
+    }
+
+private:
+    void Land(Batch batch) override {
+        if (!batch.empty()) writer_.Submit(std::move(batch));
+        Report();
+    }
+
+    void Report() {
+        for (const std::string& line : writer_.TakeReports()) log_.Line(line);
+    }
+
+    Log& log_;
+    const std::string path_;
+    DiskWriter writer_;
+};
+
+}  // namespace
+
+std::unique_ptr<Store> OpenFileStore(const std::string& path, Log& log) {
+    OpenedSettings opened = OpenSettingsFile(path);
+    if (!opened.db && opened.unreadable) {
+        std::string error;
+        const std::string moved = MoveAside(path, error);
+        if (moved.empty()) {
+            log.Line("store: settings file " + path + " cannot be read (" + opened.problem + ") and " + error +
+                     "; settings are kept in memory only and will not be saved this session");
+            return OpenMemoryStore();
+        }
+        log.Line("store: settings file " + path + " cannot be read (" + opened.problem + "); moved it to " +
+                 moved + " and started a fresh store");
+        opened = OpenSettingsFile(path);
+    }
+    if (!opened.db) {
+        log.Line("store: cannot use settings file " + path + " (" + opened.problem +
+                 "); settings are kept in memory only and will not be saved this session");
+        return OpenMemoryStore();
+    }
+    if (!opened.problem.empty()) log.Line("store: " + opened.problem);
+    return std::make_unique<FileStore>(log, path, std::move(opened));
+}
+
+}  // namespace lt

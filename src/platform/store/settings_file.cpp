@@ -1,0 +1,204 @@
+#include "platform/store/settings_file.h"
+
+#include <cfloat>
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <vector>
+
+namespace lt {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+OpenedSettings Failed(bool unreadable, std::string problem) {
+    OpenedSettings failed;
+    failed.unreadable = unreadable;
+    failed.problem = std::move(problem);
+    return failed;
+}
+
+// Only a file SQLite itself calls damaged is moved aside; a locked, missing or unwritable
+// file is left alone so nothing in it can be lost.
+OpenedSettings FromSqlite(sqlite3* db, int rc) {
+    const int primary = rc & 0xff;
+    const bool damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    return Failed(damaged, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+}
+
+// Runs a statement to the end, keeping the first column of each row as text.
+int Run(sqlite3* db, const char* sql, std::vector<std::string>* rows = nullptr) {
+    Statement statement = Prepare(db, sql);
+    if (!statement) return sqlite3_errcode(db);
+    int rc;
+    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        if (rows) rows->emplace_back(ColumnText(statement.get(), 0));
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// The table is ours, exactly: our CREATE text, and nothing beside it but SQLite's own.
+bool HasOurShape(sqlite3* db, std::string& problem) {
+    Statement schema = Prepare(db, "SELECT type, name, sql FROM sqlite_master");
+    bool found = false;
+    while (schema && sqlite3_step(schema.get()) == SQLITE_ROW) {
+        const std::string_view type = ColumnText(schema.get(), 0);
+        const std::string_view name = ColumnText(schema.get(), 1);
+        if (type == "table" && name == "settings") {
+            if (ColumnText(schema.get(), 2) != kSettingsTable) {
+                problem = "its settings table has another shape";
+                return false;
+            }
+            found = true;
+        } else if (name.rfind("sqlite_", 0) != 0) {  // SQLite's own, e.g. from ANALYZE
+            problem = "it holds an unexpected " + std::string(type) + " '" + std::string(name) + "'";
+            return false;
+        }
+    }
+    if (!found) problem = "it has no settings table";
+    return found;
+}
+
+// False when a row cannot be read; `failure` then says why.
+bool LoadRows(sqlite3* db, StoredMap& values, OpenedSettings& failure) {
+    Statement rows = Prepare(db, "SELECT key, kind, value FROM settings");
+    int rc = rows ? SQLITE_ROW : sqlite3_errcode(db);
+    while (rows && (rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        std::string key(ColumnText(rows.get(), 0));
+        const std::string_view kind = ColumnText(rows.get(), 1);
+        const int type = sqlite3_column_type(rows.get(), 2);
+        if (kind == "int" && type == SQLITE_INTEGER) {
+            const sqlite3_int64 v = sqlite3_column_int64(rows.get(), 2);
+            if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+                failure = Failed(true, "key '" + key + "' holds an int out of range");
+                return false;
+            }
+            values.emplace(std::move(key), static_cast<int>(v));
+        } else if (kind == "float" && type == SQLITE_FLOAT) {
+            // A hand-edited value beyond float range reads as infinity rather than garbage.
+            const double v = sqlite3_column_double(rows.get(), 2);
+            values.emplace(std::move(key), std::fabs(v) <= FLT_MAX ? static_cast<float>(v)
+                                           : v > 0                 ? HUGE_VALF
+                                                                   : -HUGE_VALF);
+        } else if (kind == "float" && type == SQLITE_NULL) {
+            values.emplace(std::move(key), std::numeric_limits<float>::quiet_NaN());
+        } else if (kind == "text" && type == SQLITE_TEXT) {
+            values.emplace(std::move(key), std::string(ColumnText(rows.get(), 2)));
+        } else {
+            failure = Failed(true, "key '" + key + "' holds a value that does not match its kind '" +
+                                       std::string(kind) + "'");
+            return false;
+        }
+    }
+    if (rc == SQLITE_DONE) return true;
+    failure = FromSqlite(db, rc);
+    return false;
+}
+
+std::string TimeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+}  // namespace
+
+OpenedSettings OpenSettingsFile(const std::string& path) {
+    std::error_code ec;
+    const fs::path folder = fs::path(path).parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec)) {
+        fs::create_directories(folder, ec);
+        if (ec) return Failed(false, "cannot create folder " + folder.string() + ": " + ec.message());
+    }
+
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    SqliteDb db(raw);
+    if (rc != SQLITE_OK) return FromSqlite(db.get(), rc);
+    sqlite3_extended_result_codes(db.get(), 1);
+    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    // Until the file is known to be ours, closing must not delete a journal beside it.
+    int keep_journal = 1;
+    sqlite3_file_control(db.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &keep_journal);
+
+    // Everything up to the shape check only reads, so a file found bad is moved aside as it was.
+    std::vector<std::string> check;
+    if ((rc = Run(db.get(), "PRAGMA quick_check", &check)) != SQLITE_OK) return FromSqlite(db.get(), rc);
+    if (check.empty() || check.front() != "ok") {
+        return Failed(true, "it is damaged: " + (check.empty() ? std::string("no check result") : check.front()));
+    }
+    std::vector<std::string> version, objects;
+    if ((rc = Run(db.get(), "PRAGMA user_version", &version)) != SQLITE_OK ||
+        (rc = Run(db.get(), "SELECT name FROM sqlite_master", &objects)) != SQLITE_OK) {
+        return FromSqlite(db.get(), rc);
+    }
+    const std::string format = version.empty() ? std::string("?") : version.front();
+    const bool fresh = objects.empty() && format == "0";
+    if (!fresh) {
+        // Version 0 with tables in it is some other program's database: the shape says so.
+        if (format != "0" && format != std::to_string(kSettingsFormat)) {
+            return Failed(true, "it has format version " + format + " and this game reads version " +
+                                    std::to_string(kSettingsFormat));
+        }
+        std::string problem;
+        if (!HasOurShape(db.get(), problem) || format == "0") {
+            return Failed(true, problem.empty() ? "it has no format version" : problem);
+        }
+    }
+
+    keep_journal = 0;
+    sqlite3_file_control(db.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &keep_journal);
+    OpenedSettings out;
+    std::vector<std::string> mode;
+    if ((rc = Run(db.get(), "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK ||
+        (rc = Run(db.get(), "PRAGMA synchronous=FULL")) != SQLITE_OK) {
+        return FromSqlite(db.get(), rc);
+    }
+    if (sqlite3_db_readonly(db.get(), "main") == 1) {
+        // Still worth opening: the settings read fine, and each failed save is reported.
+        out.problem = "settings file " + path + " is read-only; changes will not be saved";
+    } else if (mode.empty() || mode.front() != "wal") {
+        // Still all-or-nothing through the rollback journal, just slower to commit.
+        out.problem = "the file system of " + path + " refused the WAL journal; using " +
+                      (mode.empty() ? std::string("another journal") : mode.front());
+    }
+    if (fresh) {
+        const std::string create = "BEGIN; " + std::string(kSettingsTable) + "; PRAGMA user_version = " +
+                                   std::to_string(kSettingsFormat) + "; COMMIT;";
+        if ((rc = sqlite3_exec(db.get(), create.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) {
+            OpenedSettings failed = FromSqlite(db.get(), rc);
+            sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            return failed;
+        }
+    }
+    if (OpenedSettings failed; !LoadRows(db.get(), out.values, failed)) return failed;
+    out.db = std::move(db);
+    return out;
+}
+
+std::string MoveAside(const std::string& path, std::string& error) {
+    const std::string stamped = path + ".broken-" + TimeStamp();
+    std::string target = stamped;
+    std::error_code ec;
+    for (int n = 2; fs::exists(target, ec) || fs::exists(target + "-wal", ec); ++n) {
+        target = stamped + "-" + std::to_string(n);
+    }
+    // Stops at the first failure, so a fresh store is never started beside a stale journal.
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string from = path + suffix;
+        if (*suffix && !fs::exists(from, ec)) continue;
+        fs::rename(from, target + suffix, ec);
+        if (ec) {
+            error = "cannot rename " + from + " to " + target + suffix + ": " + ec.message();
+            return {};
+        }
+    }
+    return target;
+}
+
+}  // namespace lt

@@ -1,0 +1,97 @@
+#include "platform/ui/slider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/object.h"
+
+namespace lt {
+
+LT_REGISTER_COMPONENT(Slider)
+
+void SetAnchorsAlong(Rect& rect, int direction, float lo, float hi) {
+    switch (direction) {
+        case RightToLeft: rect.SetAnchorMin({1 - hi, 0}); rect.SetAnchorMax({1 - lo, 1}); break;
+        case BottomToTop: rect.SetAnchorMin({0, lo}); rect.SetAnchorMax({1, hi}); break;
+        case TopToBottom: rect.SetAnchorMin({0, 1 - hi}); rect.SetAnchorMax({1, 1 - lo}); break;
+        default: rect.SetAnchorMin({lo, 0}); rect.SetAnchorMax({hi, 1}); break;
+    }
+}
+
+float Slider::Clamped(float v) const {
+    float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
+    v = std::clamp(v, lo, hi);
+    return wholeNumbers ? std::round(v) : v;
+}
+
+float Slider::NormalizedValue() const {
+    if (std::fabs(maxValue - minValue) < 1e-9f) return 0;
+    return std::clamp((value - minValue) / (maxValue - minValue), 0.0f, 1.0f);
+}
+
+void Slider::SetValueWithoutNotify(float v) {
+    value = Clamped(v);
+    UpdateVisuals();
+}
+
+void Slider::SetValue(float v) {
+    float next = Clamped(v);
+    if (next == value) return;
+    value = next;
+    UpdateVisuals();
+    Fire(valueChanged, value);
+    wiring::Run(*this, "onValueChanged", onValueChanged);
+}
+
+void Slider::UpdateVisuals() {
+    float n = NormalizedValue();
+    if (Rect* fill = fillRect.Get()) SetAnchorsAlong(*fill, direction, 0, n);
+    if (Rect* handle = handleRect.Get()) SetAnchorsAlong(*handle, direction, n, n);
+}
+
+const GameObject& Slider::Area() const {
+    if (Rect* handle = handleRect.Get())
+        if (Transform* p = handle->Trans().Parent()) return p->Object();
+    if (Rect* fill = fillRect.Get())
+        if (Transform* p = fill->Trans().Parent()) return p->Object();
+    return Object();
+}
+
+void Slider::DragTo(Vec2 screen) {
+    float along = AlongDirection(Rect::NormalizedPoint(Area(), screen), direction);
+    SetNormalizedValue(std::clamp(along - grabOffset_, 0.0f, 1.0f));
+}
+
+void Slider::OnPointerDown(const PointerEvent& e) {
+    Selectable::OnPointerDown(e);
+    if (!Usable()) return;
+    dragging_ = true;
+    grabOffset_ = 0;
+    // Grabbing the handle keeps it under the finger where it was touched; elsewhere the
+    // value jumps to the finger.
+    if (Rect* handle = handleRect.Get(); handle && handle->Object().ActiveInHierarchy() && handle->ContainsScreenPoint(e.screen))
+        grabOffset_ = AlongDirection(Rect::NormalizedPoint(Area(), e.screen), direction) - NormalizedValue();
+    Fire(pointerDown);
+    DragTo(e.screen);
+}
+
+void Slider::OnDrag(const PointerEvent& e) {
+    if (dragging_ && Usable()) DragTo(e.screen);
+}
+
+void Slider::OnPointerUp(const PointerEvent& e, bool over) {
+    Selectable::OnPointerUp(e, over);
+    if (!dragging_) return;
+    dragging_ = false;
+    Fire(pointerUp);
+}
+
+bool Slider::Slide(float v) {
+    if (!Usable()) return false;
+    Fire(pointerDown);
+    SetValue(v);
+    Fire(pointerUp);
+    return true;
+}
+
+}  // namespace lt

@@ -1,0 +1,384 @@
+#include "platform/ui/ui_system.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/loop/input.h"
+#include "platform/loop/log.h"
+#include "platform/loop/time.h"
+#include "platform/render/window.h"
+#include "platform/scene/object.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/font_cache.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/joystick.h"
+#include "platform/ui/scrollbar.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/ui_painter.h"
+
+namespace lt {
+
+UiSystem::UiSystem() = default;
+UiSystem::~UiSystem() = default;
+
+Vec2 UiSystem::ScreenSize() const {
+    if (window_ && window_->DrawableWidth() > 0) return {float(window_->DrawableWidth()), float(window_->DrawableHeight())};
+    if (input_) return {float(input_->screenWidth), float(input_->screenHeight)};
+    return {1280, 720};
+}
+
+FontCache& UiSystem::Fonts() {
+    if (!fonts_) fonts_ = std::make_unique<FontCache>(diag_);
+    return *fonts_;
+}
+
+// ---- Level ----
+
+void UiSystem::OnLevelLoaded(Scene& scene) {
+    input_ = scene.Svc().input;
+    diag_ = scene.Svc().diag;
+    // The loader rejects bad wiring; a scene built in code only gets a report.
+    try {
+        ValidateWiring(scene);
+    } catch (const std::runtime_error& e) {
+        if (diag_) diag_->Line(e.what());
+    }
+}
+
+void UiSystem::OnLevelUnloading(Scene&) {
+    queued_.clear();
+    captures_.clear();
+    joysticks_.clear();
+    focused_.Clear();
+    openDropdown_.Clear();
+    if (textInputStarted_) SDL_StopTextInput();
+    textInputStarted_ = false;
+    if (painter_ && SDL_GL_GetCurrentContext()) painter_->DropTexts();
+}
+
+void UiSystem::ValidateWiring(Scene& scene) {
+    for (auto& o : scene.Objects())
+        for (auto& c : o->Components())
+            if (auto* w = dynamic_cast<WiredControl*>(c.get())) wiring::Validate(*c, *w);
+}
+
+Joystick* UiSystem::FindJoystick(const Scene& scene, int side) {
+    for (auto& o : scene.Objects())
+        if (Joystick* j = o->GetComponent<Joystick>(); j && !o->Removed() && j->side == side) return j;
+    return nullptr;
+}
+
+// ---- Script entry points ----
+
+bool UiSystem::Press(GameObject& object) {
+    Button* b = object.GetComponent<Button>();
+    return b && b->Click();
+}
+
+bool UiSystem::Type(GameObject& object, std::string text) {
+    InputField* f = object.GetComponent<InputField>();
+    return f && f->Type(text);
+}
+
+bool UiSystem::Slide(GameObject& object, float value) {
+    if (Slider* s = object.GetComponent<Slider>()) return s->Slide(value);
+    if (Scrollbar* s = object.GetComponent<Scrollbar>()) return s->Slide(value);
+    return false;
+}
+
+bool UiSystem::Choose(GameObject& object, int index) {
+    Dropdown* d = object.GetComponent<Dropdown>();
+    if (!d || !d->Usable() || index < 0 || index >= static_cast<int>(d->options.size())) return false;
+    d->SetValue(index);
+    return true;
+}
+
+// ---- Focus and the open list ----
+
+void UiSystem::SetFocus(InputField* field) {
+    if (InputField* old = focused_.Get(); old && old != field) old->EndEdit();
+    focused_.Set(field);
+    if (window_ && !textInputStarted_) {
+        SDL_StartTextInput();  // a phone shows its keyboard
+        textInputStarted_ = true;
+    }
+}
+
+void UiSystem::ClearFocus(InputField* field) {
+    if (focused_.Get() != field) return;
+    focused_.Clear();
+    if (textInputStarted_) SDL_StopTextInput();
+    textInputStarted_ = false;
+}
+
+InputField* UiSystem::Focused() const { return focused_.Get(); }
+
+void UiSystem::SetOpenDropdown(Dropdown* dropdown) {
+    if (Dropdown* old = openDropdown_.Get(); old && old != dropdown) old->Hide();
+    openDropdown_.Set(dropdown);
+}
+
+void UiSystem::CloseDropdown(Dropdown* dropdown) {
+    if (openDropdown_.Get() == dropdown) openDropdown_.Clear();
+}
+
+Dropdown* UiSystem::OpenDropdown() const { return openDropdown_.Get(); }
+
+// ---- Touches ----
+
+void UiSystem::TouchDown(long long finger, Vec2 p) { queued_.push_back({Touch::Down, finger, p}); }
+void UiSystem::TouchMove(long long finger, Vec2 p) { queued_.push_back({Touch::Move, finger, p}); }
+void UiSystem::TouchUp(long long finger, Vec2 p) { queued_.push_back({Touch::Up, finger, p}); }
+
+GameObject* UiSystem::HitTest(Scene& scene, Vec2 screen) {
+    tree_.Build(scene, ScreenSize());
+    return tree_.HitTest(screen);
+}
+
+GameObject* UiSystem::Holder(long long finger) const {
+    auto it = captures_.find(finger);
+    return it != captures_.end() && Alive(it->second) ? it->second.anchor->object : nullptr;
+}
+
+bool UiSystem::Alive(const Capture& c) const { return c.anchor && c.anchor->object && !c.anchor->object->Removed(); }
+
+Component* UiSystem::HandlerFor(GameObject* hit, long long finger, PointerHandler** handler) const {
+    for (GameObject* o = hit; o; o = o->transform.Parent() ? &o->transform.Parent()->Object() : nullptr) {
+        for (auto& c : o->Components()) {
+            auto* h = dynamic_cast<PointerHandler*>(c.get());
+            if (!h || !c->enabled) continue;
+            // The nearest handler takes the touch or, when it turns the finger away, nobody.
+            if (!h->AcceptsPointer(finger)) return nullptr;
+            *handler = h;
+            return c.get();
+        }
+    }
+    return nullptr;
+}
+
+void UiSystem::Release(long long finger, Vec2 position, bool over) {
+    auto it = captures_.find(finger);
+    if (it == captures_.end()) return;
+    Capture c = it->second;
+    captures_.erase(it);
+    if (!Alive(c)) return;
+    PointerEvent e{finger, position, position - c.last};
+    c.component->Object().GetScene().Invoke(*c.component, [&] { c.handler->OnPointerUp(e, over); });
+}
+
+void UiSystem::Handle(Scene& scene, const Touch& t) {
+    if (t.phase == Touch::Down) {
+        if (captures_.count(t.finger)) Release(t.finger, t.position, false);
+        // An open list takes the next touch: an option chooses, elsewhere closes.
+        if (Dropdown* open = openDropdown_.Get(); open && open->IsExpanded()) {
+            int option = open->OptionAt(t.position);
+            scene.Invoke(*open, [&] {
+                if (option >= 0) open->SetValue(option);
+                open->Hide();
+            });
+            return;
+        }
+        GameObject* hit = tree_.HitTest(t.position);
+        if (InputField* f = focused_.Get()) {
+            bool onField = false;
+            for (Transform* x = hit ? &hit->transform : nullptr; x; x = x->Parent())
+                if (&x->Object() == &f->Object()) onField = true;
+            if (!onField) scene.Invoke(*f, [&] { f->EndEdit(); });
+        }
+        PointerHandler* h = nullptr;
+        Component* c = HandlerFor(hit, t.finger, &h);
+        if (!c) return;
+        captures_[t.finger] = {c, h, c->Object().GetAnchor(), t.position};
+        PointerEvent e{t.finger, t.position, {}};
+        scene.Invoke(*c, [&] { h->OnPointerDown(e); });
+        return;
+    }
+    auto it = captures_.find(t.finger);
+    if (it == captures_.end()) return;
+    if (t.phase == Touch::Move) {
+        Capture& c = it->second;
+        if (!Alive(c)) { captures_.erase(it); return; }
+        PointerEvent e{t.finger, t.position, t.position - c.last};
+        c.last = t.position;
+        Component* comp = c.component;
+        PointerHandler* h = c.handler;
+        scene.Invoke(*comp, [&] { h->OnDrag(e); });
+        return;
+    }
+    // A click (or a drag that ends) over the element that took the touch, or inside it.
+    bool over = false;
+    for (GameObject* o = tree_.HitTest(t.position); o && !over; o = o->transform.Parent() ? &o->transform.Parent()->Object() : nullptr)
+        over = o == &it->second.component->Object();
+    Release(t.finger, t.position, over);
+}
+
+void UiSystem::ReadInputPointer(const Input& in) {
+    if (in.pointerPressed) {
+        if (inputPointerDown_) TouchUp(kMousePointer, lastInputPointer_);
+        TouchDown(kMousePointer, in.pointer);
+        inputPointerDown_ = true;
+    } else if (inputPointerDown_ && in.pointerDown && !(in.pointer == lastInputPointer_)) {
+        TouchMove(kMousePointer, in.pointer);
+    }
+    if (inputPointerDown_ && (in.pointerReleased || !in.pointerDown)) {
+        TouchUp(kMousePointer, in.pointer);
+        inputPointerDown_ = false;
+    }
+    lastInputPointer_ = in.pointer;
+}
+
+void UiSystem::ReadWindowEvents(Input&) {
+    const GLContextInfo& info = window_->Context();
+    float sx = info.windowWidth > 0 ? float(info.drawableWidth) / float(info.windowWidth) : 1;
+    float sy = info.windowHeight > 0 ? float(info.drawableHeight) / float(info.windowHeight) : 1;
+    float h = float(info.drawableHeight);
+    auto mouse = [&](int x, int y) { return Vec2{float(x) * sx, h - float(y) * sy}; };
+    auto finger = [&](float x, float y) { return Vec2{x * float(info.drawableWidth), (1 - y) * h}; };
+    mouseMotion_ = {};
+    for (const SDL_Event& e : window_->FrameEvents()) {
+        switch (e.type) {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;  // a finger, handled as one
+                bool down = e.type == SDL_MOUSEBUTTONDOWN;
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    if (down) TouchDown(kMousePointer, mouse(e.button.x, e.button.y));
+                    else TouchUp(kMousePointer, mouse(e.button.x, e.button.y));
+                } else if (e.button.button == SDL_BUTTON_RIGHT) {
+                    rightButton_ = down;
+                }
+                break;
+            }
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                if (e.motion.state & SDL_BUTTON_LMASK) TouchMove(kMousePointer, mouse(e.motion.x, e.motion.y));
+                if (rightButton_) mouseMotion_ = mouseMotion_ + Vec2{float(e.motion.xrel), -float(e.motion.yrel)};
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // the mouse, handled as itself
+                Vec2 p = finger(e.tfinger.x, e.tfinger.y);
+                if (e.type == SDL_FINGERDOWN) TouchDown(e.tfinger.fingerId, p);
+                else if (e.type == SDL_FINGERMOTION) TouchMove(e.tfinger.fingerId, p);
+                else TouchUp(e.tfinger.fingerId, p);
+                break;
+            }
+            case SDL_TEXTINPUT:
+                if (InputField* f = focused_.Get()) f->Object().GetScene().Invoke(*f, [&] { f->Insert(e.text.text); });
+                break;
+            case SDL_KEYDOWN:
+                if (InputField* f = focused_.Get()) {
+                    SDL_Keycode k = e.key.keysym.sym;
+                    if (k == SDLK_BACKSPACE) f->Object().GetScene().Invoke(*f, [&] { f->Backspace(); });
+                    if (k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_AC_BACK)
+                        f->Object().GetScene().Invoke(*f, [&] { f->EndEdit(); });
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) rightButton_ = false;
+                break;
+            default: break;
+        }
+    }
+}
+
+void UiSystem::DesktopSticks(Input& in) {
+    const auto& held = window_->KeysHeld();
+    // Typing into a field is not walking.
+    bool typing = focused_.Get() != nullptr;
+    auto key = [&](const char* name) { return !typing && held.count(name) != 0; };
+    auto axis = [&](const char* neg1, const char* neg2, const char* pos1, const char* pos2) {
+        return float((key(pos1) || key(pos2)) ? 1 : 0) - float((key(neg1) || key(neg2)) ? 1 : 0);
+    };
+    Vec2 sticks[2] = {{axis("a", "left", "d", "right"), axis("s", "down", "w", "up")},
+                      {axis("j", "", "l", ""), axis("k", "", "i", "")}};
+    bool pressed[2] = {sticks[0].x != 0 || sticks[0].y != 0, sticks[1].x != 0 || sticks[1].y != 0};
+    if (rightButton_ && mouseLookPixels > 0) {
+        Vec2 m = mouseMotion_ * (1 / mouseLookPixels);
+        sticks[1] = {std::clamp(sticks[1].x + m.x, -1.0f, 1.0f), std::clamp(sticks[1].y + m.y, -1.0f, 1.0f)};
+        pressed[1] = true;
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (in.stickScripted[i]) continue;
+        float len = sticks[i].Length();
+        in.stick[i] = len > 1 ? sticks[i] * (1 / len) : sticks[i];
+        in.stickHeld[i] = pressed[i];
+    }
+}
+
+void UiSystem::BeforeUpdate(Scene& scene) {
+    input_ = scene.Svc().input;
+    diag_ = scene.Svc().diag;
+    if (input_) {
+        if (window_) ReadWindowEvents(*input_);
+        else ReadInputPointer(*input_);
+    }
+    tree_.Build(scene, ScreenSize());
+    std::vector<Touch> touches;
+    touches.swap(queued_);
+    for (const Touch& t : touches) Handle(scene, t);
+    // A holder that was hidden lets go of its finger.
+    for (auto it = captures_.begin(); it != captures_.end();) {
+        Capture& c = it->second;
+        if (!Alive(c)) { it = captures_.erase(it); continue; }
+        if (!c.component->IsActiveAndEnabled()) {
+            long long f = it->first;
+            Vec2 last = c.last;
+            ++it;
+            Release(f, last, false);
+            continue;
+        }
+        ++it;
+    }
+    if (input_ && window_) DesktopSticks(*input_);
+
+    std::vector<std::pair<std::shared_ptr<Anchor>, Joystick*>> now;
+    for (Joystick* j : tree_.Joysticks()) {
+        now.emplace_back(j->Object().GetAnchor(), j);
+        if (input_) scene.Invoke(*j, [&] { j->Update(*input_); });
+    }
+    for (auto& [anchor, j] : joysticks_) {
+        bool still = std::any_of(now.begin(), now.end(), [&](auto& n) { return n.second == j; });
+        if (!still && anchor->object && !anchor->object->Removed() && j->Touched()) scene.Invoke(*j, [&] { j->Reset(); });
+    }
+    joysticks_ = std::move(now);
+}
+
+// ---- Painting ----
+
+void UiSystem::Draw(Scene& scene) {
+    if (!window_ || !SDL_GL_GetCurrentContext()) return;
+    if (!painter_) painter_ = std::make_unique<UiPainter>(Fonts(), diag_);
+    Vec2 screen = ScreenSize();
+    tree_.Build(scene, screen);
+    painter_->Begin(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    for (const UiNode& n : tree_.Nodes()) {
+        Selectable* control = nullptr;
+        for (auto& c : n.object->Components())
+            if ((UiKindOf(*c) & kUiSelectable) && c->enabled) { control = static_cast<Selectable*>(c.get()); break; }
+        bool tinted = false;
+        for (auto& c : n.object->Components()) {
+            if (!(UiKindOf(*c) & kUiGraphic) || !c->enabled) continue;
+            auto* g = static_cast<Graphic*>(c.get());
+            // A control tints the first graphic on its object.
+            Color tint = control && !tinted ? control->Tint() : Color{1, 1, 1, 1};
+            tinted = true;
+            scene.Invoke(*g, [&] { g->Paint(*painter_, n.placement, tint); });
+        }
+    }
+    if (InputField* f = focused_.Get(); f && f->IsActiveAndEnabled()) {
+        double t = scene.Svc().time ? scene.Svc().time->unscaledTime : 0;
+        scene.Invoke(*f, [&] { f->PaintCaret(*painter_, t); });
+    }
+    if (Dropdown* d = openDropdown_.Get(); d && d->IsExpanded() && d->IsActiveAndEnabled())
+        scene.Invoke(*d, [&] { d->PaintList(*painter_); });
+    painter_->End();
+}
+
+}  // namespace lt

@@ -1,0 +1,80 @@
+#include "platform/ui/ui_tree.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/scene/object.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/joystick.h"
+#include "platform/ui/selectable.h"
+
+namespace lt {
+
+unsigned UiKindOf(const Component& c) {
+    // Keyed by the type's name pointer: one per component class.
+    static std::unordered_map<const char*, unsigned> kinds;
+    const char* key = c.TypeName();
+    auto it = kinds.find(key);
+    if (it != kinds.end()) return it->second;
+    Component* p = const_cast<Component*>(&c);
+    unsigned k = (dynamic_cast<Rect*>(p) ? kUiRect : 0u) | (dynamic_cast<Canvas*>(p) ? kUiCanvas : 0u) |
+                 (dynamic_cast<Graphic*>(p) ? kUiGraphic : 0u) | (dynamic_cast<Selectable*>(p) ? kUiSelectable : 0u) |
+                 (dynamic_cast<Joystick*>(p) ? kUiJoystick : 0u) | (dynamic_cast<PointerHandler*>(p) ? kUiPointer : 0u);
+    kinds.emplace(key, k);
+    return k;
+}
+
+void UiTree::Build(Scene& scene, Vec2 screen) {
+    nodes_.clear();
+    joysticks_.clear();
+    std::vector<Canvas*> canvases;
+    for (auto& o : scene.Objects()) {
+        for (auto& comp : o->Components()) {
+            if (!(UiKindOf(*comp) & kUiCanvas)) continue;
+            auto* c = static_cast<Canvas*>(comp.get());
+            if (c->enabled && !o->Removed() && o->ActiveInHierarchy() && c->IsRoot()) canvases.push_back(c);
+            break;
+        }
+    }
+    std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    for (Canvas* c : canvases) Walk(c->Object(), c->Place(screen), true);
+}
+
+void UiTree::Walk(GameObject& object, const Placement& parent, bool root) {
+    if (!object.ActiveSelf()) return;  // the parent is shown, so this is enough
+    bool target = false;
+    const Rect* rect = nullptr;
+    for (auto& comp : object.Components()) {
+        unsigned kind = UiKindOf(*comp);
+        if (kind & kUiRect) rect = static_cast<const Rect*>(comp.get());
+        if (!comp->enabled || !kind) continue;
+        if (kind & kUiSelectable) {
+            auto* s = static_cast<Selectable*>(comp.get());
+            object.GetScene().Invoke(*s, [&] { s->Refresh(); });
+        }
+        if ((kind & kUiGraphic) && static_cast<Graphic*>(comp.get())->raycastTarget) target = true;
+        if (kind & kUiJoystick) {
+            target = true;
+            joysticks_.push_back(static_cast<Joystick*>(comp.get()));
+        }
+    }
+    // The root canvas covers the screen whatever its rectangle says.
+    Placement here = root || !rect ? parent : rect->PlaceIn(parent);
+    nodes_.push_back({&object, here, target});
+    // Index loop: a listener run from a refresh might add children.
+    for (std::size_t i = 0; i < object.transform.Children().size(); ++i)
+        Walk(object.transform.Children()[i]->Object(), here, false);
+}
+
+GameObject* UiTree::HitTest(Vec2 screen) const {
+    for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
+        if (!it->raycastTarget) continue;
+        const Placement& p = it->placement;
+        if (p.rect.Contains(p.toScreen.Inverse().Apply(screen))) return it->object;
+    }
+    return nullptr;
+}
+
+}  // namespace lt

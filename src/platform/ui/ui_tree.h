@@ -1,0 +1,41 @@
+#pragma once
+// The shown UI of a scene, flattened in drawing order: root canvases by sortOrder (ties in
+// level order), each depth-first in hierarchy order, so later siblings come over earlier
+// ones. Built once before the touches are handled and once before drawing, so both see
+// the layout the game left.
+#include <vector>
+
+#include "platform/ui/rect.h"
+
+namespace lt {
+
+class Scene;
+class Graphic;
+class Joystick;
+
+struct UiNode {
+    GameObject* object;
+    Placement placement;
+    bool raycastTarget;  // an enabled graphic with raycastTarget, or a joystick
+};
+
+// What a component is to the UI, found once per component type (dynamic casts are slow
+// when done for every component every frame).
+enum UiKind : unsigned { kUiRect = 1, kUiCanvas = 2, kUiGraphic = 4, kUiSelectable = 8, kUiJoystick = 16, kUiPointer = 32 };
+unsigned UiKindOf(const Component& c);
+
+class UiTree {
+public:
+    void Build(Scene& scene, Vec2 screen);
+    const std::vector<UiNode>& Nodes() const { return nodes_; }
+    const std::vector<Joystick*>& Joysticks() const { return joysticks_; }
+    // The top-most raycast target under a screen point, or null.
+    GameObject* HitTest(Vec2 screen) const;
+
+private:
+    void Walk(GameObject& object, const Placement& parent, bool root);
+    std::vector<UiNode> nodes_;
+    std::vector<Joystick*> joysticks_;
+};
+
+}  // namespace lt

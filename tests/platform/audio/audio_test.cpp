@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include "../render/render_fixture.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/clip_length.h"
+#include "platform/render/asset_path.h"
+
+namespace lt::test {
+namespace {
+
+// Sounds made by tools/make_sounds.
+constexpr const char* kDoor = "sounds/door_creak.wav";  // 0.8 s
+constexpr const char* kHeart = "heartbeat.ogg";         // 1.0 s, found under sounds/
+
+AudioSource& Source(RenderWorld& w, const char* name, const char* clip, bool playOnAwake = false) {
+    auto& s = w.Add(name).AddComponent<AudioSource>();
+    s.clip = clip;
+    s.playOnAwake = playOnAwake;
+    return s;
+}
+
+TEST(ClipLength, ReadsWavAndOggFiles) {
+    std::string error;
+    EXPECT_NEAR(ClipLengthSeconds(AssetPath(kDoor), &error).value_or(-1), 0.8, 1e-3) << error;
+    EXPECT_NEAR(ClipLengthSeconds(AssetPath("sounds/heartbeat.ogg"), &error).value_or(-1), 1.0, 1e-3) << error;
+    EXPECT_FALSE(ClipLengthSeconds(AssetPath("sounds/none.wav"), &error));
+    EXPECT_FALSE(ClipLengthSeconds(AssetPath("build-settings.json"), &error));
+    EXPECT_EQ(error, "only .wav and .ogg sounds are played");
+}
+
+TEST(Audio, HeadlessSoundsAreRecordedAndLastAsLongAsTheirFiles) {
+    RenderWorld w;
+    AudioSource& door = Source(w, "Door", kDoor);
+    AudioSource& heart = Source(w, "Heart", kHeart);
+    heart.loop = true;
+    w.Start();
+    EXPECT_FALSE(w.audio.HasDevice());
+    door.Play();
+    heart.Play();
+    EXPECT_TRUE(door.IsPlaying());
+    w.Frames(45);  // 0.75 s
+    EXPECT_TRUE(door.IsPlaying());
+    w.Frames(4);
+    EXPECT_FALSE(door.IsPlaying());
+    w.Frames(120);
+    EXPECT_TRUE(heart.IsPlaying());  // looping
+    heart.Stop();
+    EXPECT_FALSE(heart.IsPlaying());
+    door.Play();
+    EXPECT_EQ(w.audio.PlayedClips(), (std::vector<std::string>{kDoor, kHeart, kDoor}));
+    EXPECT_EQ(Joined(w.audio.Calls()), std::string("play ") + kDoor + "\nplay " + kHeart + "\nstop " + kHeart + "\nplay " + kDoor + "\n");
+}
+
+TEST(Audio, PlayOnAwakeFollowsTheObjectBeingShownAndHidden) {
+    RenderWorld w;
+    Source(w, "Sting", kHeart, true).loop = true;
+    Scene& s = w.Start();
+    AudioSource& sting = *s.Find("Sting")->GetComponent<AudioSource>();
+    EXPECT_TRUE(sting.IsPlaying());
+    s.Find("Sting")->SetActive(false);
+    w.Frames(1);
+    EXPECT_FALSE(sting.IsPlaying());
+    s.Find("Sting")->SetActive(true);
+    w.Frames(1);
+    EXPECT_TRUE(sting.IsPlaying());
+    sting.enabled = false;
+    w.Frames(1);
+    EXPECT_FALSE(sting.IsPlaying());
+    EXPECT_EQ(w.audio.PlayedClips().size(), 2u);
+}
+
+TEST(Audio, DisablingTheListenerMutesEverySound) {
+    RenderWorld w;
+    GameObject& ears = w.Add("Camera");
+    auto& listener = ears.AddComponent<AudioListener>();
+    AudioSource& near = Source(w, "Radio", kHeart);
+    near.volume = 0.5f;
+    near.spatial = true;
+    near.maxDistance = 10;
+    near.Trans().SetPosition({0, 0, 5});
+    w.Start();
+    w.audio.SetMasterVolume(0.8f);
+    near.Play();
+    EXPECT_FALSE(w.audio.Muted());
+    EXPECT_NEAR(w.audio.EffectiveVolume(near), 0.5f * 0.8f * 0.5f, 1e-5f);  // half way to silence
+    listener.enabled = false;
+    EXPECT_TRUE(w.audio.Muted());
+    EXPECT_EQ(w.audio.EffectiveVolume(near), 0);
+    EXPECT_TRUE(near.IsPlaying());  // still running, unheard
+    listener.enabled = true;
+    ears.SetActive(false);
+    EXPECT_TRUE(w.audio.Muted());
+    ears.SetActive(true);
+    near.mute = true;
+    EXPECT_EQ(w.audio.EffectiveVolume(near), 0);
+}
+
+TEST(Audio, AMissingClipIsReportedOnceAndDoesNotPlay) {
+    RenderWorld w;
+    AudioSource& s = Source(w, "Ghost", "sounds/whisper.wav");
+    w.Start();
+    s.Play();
+    s.Play();
+    EXPECT_FALSE(s.IsPlaying());
+    ASSERT_EQ(w.engine->diag.Lines().size(), 1u);
+    EXPECT_NE(w.engine->diag.Lines()[0].find("Audio: cannot read sound 'sounds/whisper.wav'"), std::string::npos)
+        << w.engine->diag.Lines()[0];
+}
+
+TEST(Audio, PlaysThroughADevice) {
+    // SDL's dummy driver stands in for a sound card: the mixer runs, nothing is heard.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    Log diag;
+    diag.echo = false;
+    Audio audio(false, &diag);
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "");
+    if (!audio.HasDevice()) GTEST_SKIP() << Joined(diag.Lines());
+    auto engine = MakeEngine();  // after the audio, so its level goes first
+    engine->services.audio = &audio;
+    engine->AddModule(audio);
+    auto scene = engine->NewScene();
+    auto& heart = scene->CreateObject("Heart").AddComponent<AudioSource>();
+    heart.clip = kHeart;
+    heart.loop = true;
+    auto& door = scene->CreateObject("Door").AddComponent<AudioSource>();
+    door.clip = kDoor;
+    door.playOnAwake = false;
+    engine->SetScene(std::move(scene));
+    EXPECT_TRUE(heart.IsPlaying());
+    door.Play();
+    engine->Frame(1.0f / 60);
+    EXPECT_TRUE(door.IsPlaying());
+    heart.Stop();
+    EXPECT_FALSE(heart.IsPlaying());
+    EXPECT_TRUE(door.IsPlaying());
+    EXPECT_TRUE(diag.Lines().empty()) << Joined(diag.Lines());
+}
+
+}  // namespace
+}  // namespace lt::test
