@@ -16,6 +16,7 @@ class Audio;
 class Renderer;
 class Window;
 class VideoAdverts;
+class SimulatedVideoAdverts;
 
 struct HostDef {
     bool headless = true;
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<SimulatedVideoAdverts> video_;
     std::vector<ScriptCommand> script_;
     std::size_t next_ = 0;
     std::string pendingShot_;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -49,12 +50,24 @@ nlohmann::json Summary(std::vector<double> v) {
     double mean = std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
     return {{"mean", mean}, {"median", at(0.5)}, {"p95", at(0.95)}, {"max", v.back()}, {"count", v.size()}};
 }
+
+// Means of successive runs of 50, to show how the cost changes as a scene settles.
+nlohmann::json Per50(const std::vector<double>& v) {
+    nlohmann::json out = nlohmann::json::array();
+    for (std::size_t i = 0; i < v.size(); i += 50) {
+        std::size_t end = std::min(v.size(), i + 50);
+        double sum = std::accumulate(v.begin() + static_cast<long>(i), v.begin() + static_cast<long>(end), 0.0);
+        out.push_back(std::round(sum / static_cast<double>(end - i) * 1000.0) / 1000.0);
+    }
+    return out;
+}
 }  // namespace
 
 std::string MeasurementJson(const Measurement& m) {
     nlohmann::json j = {{"mode", m.headless ? "headless" : "window"},
                         {"frame_ms", Summary(m.frameMs)},
                         {"phys_tick_ms", Summary(m.stepMs)},
+                        {"phys_tick_ms_per_50", Per50(m.stepMs)},
                         {"startup_ms", m.startupMs},
                         {"first_frame_unix_ms", m.firstFrameUnixMs},
                         {"peak_rss_kib", PeakResidentKiB()}};

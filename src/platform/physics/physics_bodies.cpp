@@ -41,7 +41,10 @@ void PhysicsWorld::SyncBodyState(BodyProxy& b) {
     if (active == b.active) return;
     b.active = active;
     if (!active) {
-        if (b.inWorld) world_->removeRigidBody(b.body.get());
+        if (b.inWorld) {
+            WakeAround(*b.body);
+            world_->removeRigidBody(b.body.get());
+        }
         b.inWorld = false;
         return;
     }
@@ -71,7 +74,9 @@ void PhysicsWorld::ApplyMass(BodyProxy& b) {
         body.setMassProps(mass, inertia);
     }
     body.updateInertiaTensor();
-    body.forceActivationState(DISABLE_DEACTIVATION);
+    // Bullet lets a kinematic body sleep, and a sleeping one pushes nothing.
+    body.forceActivationState(s.isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    body.setDeactivationTime(0);
 }
 
 void PhysicsWorld::SyncBody(BodyProxy& b) {
@@ -81,7 +86,10 @@ void PhysicsWorld::SyncBody(BodyProxy& b) {
     BodySettings s{rb.mass, rb.drag, rb.angularDrag, rb.useGravity, rb.isKinematic, rb.Constraints()};
     bool changed = !(s == b.applied);
     if (s.isKinematic != b.applied.isKinematic) {
-        if (b.inWorld) world_->removeRigidBody(&body);
+        if (b.inWorld) {
+            WakeAround(body);
+            world_->removeRigidBody(&body);
+        }
         b.inWorld = false;
         b.massDirty = true;
     }
@@ -89,6 +97,7 @@ void PhysicsWorld::SyncBody(BodyProxy& b) {
     b.applied = s;
     if (b.massDirty) ApplyMass(b);
     if (changed || b.massDirty || settingsDirty_) {
+        body.activate();
         bool falls = s.useGravity && !s.isKinematic;
         body.setGravity(falls ? ToBt(gravity_) : btVector3(0, 0, 0));
         body.setDamping(Damping(s.drag, step_), Damping(s.angularDrag, step_));
@@ -104,6 +113,8 @@ void PhysicsWorld::SyncBody(BodyProxy& b) {
         Quat rot = rb.Trans().Rotation();
         if (!(pos == b.pos) || !(rot == b.rot)) {
             // Moved by its transform: a teleport, keeping the velocity.
+            if (b.inWorld) WakeAround(body);
+            body.activate();
             btTransform t = Pose(pos, rot);
             body.setWorldTransform(t);
             body.setInterpolationWorldTransform(t);
@@ -118,6 +129,7 @@ void PhysicsWorld::SyncBody(BodyProxy& b) {
         b.group = !solid ? 0 : s.isKinematic ? kGroupKinematic : kGroupBody;
         int mask = !solid ? 0 : s.isKinematic ? kMaskKinematic : kMaskBody;
         world_->addRigidBody(&body, b.group, mask);
+        body.activate();
         b.inWorld = true;
     }
 }
@@ -139,7 +151,10 @@ void PhysicsWorld::RebuildCompounds() {
 
 void PhysicsWorld::RebuildCompound(BodyProxy& b) {
     // A new shape means new collision algorithms: the body goes out and back in.
-    if (b.inWorld) world_->removeRigidBody(b.body.get());
+    if (b.inWorld) {
+        WakeAround(*b.body);
+        world_->removeRigidBody(b.body.get());
+    }
     b.inWorld = false;
     if (b.compound) retired_.push_back(std::move(b.compound));
     if (b.solids.empty()) {
@@ -172,6 +187,8 @@ void PhysicsWorld::ApplyMoves() {
         btRigidBody& body = *b.body;
         if (rb.movePosition_ || rb.moveRotation_) {
             if (b.active && b.inWorld) {
+                WakeAround(body);
+                body.activate();
                 btTransform t = body.getWorldTransform();
                 if (rb.movePosition_) t.setOrigin(ToBt(*rb.movePosition_));
                 if (rb.moveRotation_) t.setRotation(ToBt(*rb.moveRotation_));
@@ -200,8 +217,9 @@ void PhysicsWorld::WriteBack() {
     // Parents first, so a child's world pose is set against its parent's new one.
     std::vector<BodyProxy*> order;
     order.reserve(bodies_.size());
+    // A sleeping body did not move.
     for (auto& b : bodies_)
-        if (!b->dead && b->active && b->inWorld) order.push_back(b.get());
+        if (!b->dead && b->active && b->inWorld && b->body->isActive()) order.push_back(b.get());
     std::stable_sort(order.begin(), order.end(), [](const BodyProxy* x, const BodyProxy* y) { return x->stamp.depth < y->stamp.depth; });
     for (BodyProxy* b : order) {
         Transform& t = b->component->Trans();

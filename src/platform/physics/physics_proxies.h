@@ -42,6 +42,11 @@ constexpr int kMaskBodyTrigger = 31;
 // Bullet multiplies the two frictions of a contact; this gives the usual 0.6 for a pair.
 constexpr float kFriction = 0.7745967f;
 
+// Below these speeds (m/s, rad/s) for Bullet's two seconds a body may fall asleep. Low
+// enough that a slow roll or slide plays out, high enough that a settled pile stops.
+constexpr float kSleepLinear = 0.25f;
+constexpr float kSleepAngular = 0.3f;
+
 // Where a transform stood when last looked at: its version sum and the chain of parents.
 struct Stamp {
     unsigned version = 0;

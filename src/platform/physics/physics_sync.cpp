@@ -166,8 +166,11 @@ void PhysicsWorld::UpdateColliderPose(ColliderProxy& c, bool chainChanged) {
         if (!c.inWorld) return;
         btTransform t = WorldPose(c);
         if (t == c.object->getWorldTransform()) return;
+        bool solid = c.object->hasContactResponse();
+        if (solid) WakeAround(*c.object);
         c.object->setWorldTransform(t);
         world_->updateSingleAabb(c.object.get());
+        if (solid) WakeAround(*c.object);
         return;
     }
     // On a body: only a move between the body's object and this one changes anything.
@@ -180,6 +183,8 @@ void PhysicsWorld::UpdateColliderPose(ColliderProxy& c, bool chainChanged) {
     c.local = local;
     if (c.trigger) return;
     if (c.childIndex >= 0 && b.compound && !b.compoundDirty) {
+        if (b.inWorld) WakeAround(*b.body);
+        b.body->activate();
         b.compound->updateChildTransform(c.childIndex, local, true);
         if (b.inWorld) world_->updateSingleAabb(b.body.get());
     } else {

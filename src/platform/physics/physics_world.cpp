@@ -2,6 +2,8 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/physics/physics_proxies.h"
 #include "platform/scene/scene.h"
@@ -61,11 +63,36 @@ PhysicsWorld::PhysicsWorld() {
 
 PhysicsWorld::~PhysicsWorld() { DropAll(); }
 
+// A solid static collider coming or going changes what the bodies near it rest on.
 void PhysicsWorld::AddObject(btCollisionObject& object, int group, int mask) {
     world_->addCollisionObject(&object, group, mask);
+    if (object.hasContactResponse()) WakeAround(object);
 }
 
-void PhysicsWorld::RemoveObject(btCollisionObject& object) { world_->removeCollisionObject(&object); }
+void PhysicsWorld::RemoveObject(btCollisionObject& object) {
+    if (object.hasContactResponse()) WakeAround(object);
+    world_->removeCollisionObject(&object);
+}
+
+void PhysicsWorld::WakeAround(const btCollisionObject& object) {
+    const btBroadphaseProxy* h = object.getBroadphaseHandle();
+    if (h) WakeAround(FromBt(h->m_aabbMin), FromBt(h->m_aabbMax));
+}
+
+void PhysicsWorld::WakeAround(Vec3 min, Vec3 max) {
+    struct Waker : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (o->getInternalType() == btCollisionObject::CO_RIGID_BODY && !o->isStaticOrKinematicObject() &&
+                !o->isActive())
+                o->activate();
+            return true;
+        }
+    } waker;
+    // A resting contact may leave a hair's gap between the two bounds.
+    const Vec3 gap{0.05f, 0.05f, 0.05f};
+    broadphase_->aabbTest(ToBt(min - gap), ToBt(max + gap), waker);
+}
 
 // ---- Registry ----
 
@@ -109,7 +136,7 @@ void PhysicsWorld::Add(RigidBody& rb) {
     p->body->setUserPointer(p.get());
     p->body->setUserIndex(kBodyProxy);
     p->body->setFlags(p->body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    p->body->forceActivationState(DISABLE_DEACTIVATION);
+    p->body->setSleepingThresholds(kSleepLinear, kSleepAngular);
     p->body->setLinearVelocity(ToBt(rb.velocity_));
     p->body->setAngularVelocity(ToBt(rb.angularVelocity_));
     rb.world_ = this;
@@ -124,7 +151,10 @@ void PhysicsWorld::Remove(RigidBody& rb) {
     BodyProxy& p = *rb.proxy_;
     rb.velocity_ = FromBt(p.body->getLinearVelocity());
     rb.angularVelocity_ = FromBt(p.body->getAngularVelocity());
-    if (p.inWorld) world_->removeRigidBody(p.body.get());
+    if (p.inWorld) {
+        WakeAround(*p.body);  // whatever rested on it falls
+        world_->removeRigidBody(p.body.get());
+    }
     p.inWorld = false;
     // Its colliders find their next body (or turn static) at the next sync.
     for (auto& c : colliders_) {
@@ -207,6 +237,7 @@ void PhysicsWorld::FixedStep(Scene& scene, float dt) {
     Sync();
     ApplyMoves();
     world_->stepSimulation(dt, 0, dt);
+    { static int n = 0; if (getenv("LT_DBG") && ++n % 50 == 0) { int a = 0, p = dispatcher_->getNumManifolds(); for (auto& b : bodies_) a += b->body->isActive(); fprintf(stderr, "step %d active %d manifolds %d\n", n, a, p); } }
     WriteBack();
     FollowBodies();
     DeliverTriggers();

@@ -21,6 +21,13 @@
 //
 // Ray casts see the world as the last step left it; colliders added since and
 // SyncTransforms() bring it up to date sooner.
+//
+// Sleep. A dynamic body that has stayed nearly still for a while (with everything it
+// touches) sleeps: it costs almost nothing until it wakes. It wakes when a moving body
+// touches it, when its velocity is set or it is moved (MovePosition, its transform), when
+// its fields, colliders or the gravity change, and when a static collider or another body
+// near it comes, goes or moves, so nothing is left hanging in the air. Kinematic bodies
+// never sleep. Sleeping follows the steps alone, so runs stay repeatable.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -131,6 +138,10 @@ private:
     void LeaveRemoved(ColliderProxy& c, bool tell);
     BodyProxy* FindBody(const Collider& collider) const;
     void AddObject(btCollisionObject& object, int group, int mask);
+    // Wakes the dynamic bodies whose bounds meet the object's (as the broad phase has
+    // them) or the box given.
+    void WakeAround(const btCollisionObject& object);
+    void WakeAround(Vec3 min, Vec3 max);
     void RemoveObject(btCollisionObject& object);
     float RayLength(Vec3 origin, float maxDistance) const;
     void SyncIfNeeded();

@@ -29,8 +29,12 @@ void RigidBody::Fields(FieldVisitor& v) {
 Vec3 RigidBody::Velocity() const { return proxy_ ? physics::FromBt(proxy_->body->getLinearVelocity()) : velocity_; }
 
 void RigidBody::SetVelocity(Vec3 velocity) {
-    if (proxy_) proxy_->body->setLinearVelocity(physics::ToBt(velocity));
-    else velocity_ = velocity;
+    if (proxy_) {
+        proxy_->body->setLinearVelocity(physics::ToBt(velocity));
+        proxy_->body->activate();
+    } else {
+        velocity_ = velocity;
+    }
 }
 
 Vec3 RigidBody::AngularVelocity() const {
@@ -38,9 +42,15 @@ Vec3 RigidBody::AngularVelocity() const {
 }
 
 void RigidBody::SetAngularVelocity(Vec3 velocity) {
-    if (proxy_) proxy_->body->setAngularVelocity(physics::ToBt(velocity));
-    else angularVelocity_ = velocity;
+    if (proxy_) {
+        proxy_->body->setAngularVelocity(physics::ToBt(velocity));
+        proxy_->body->activate();
+    } else {
+        angularVelocity_ = velocity;
+    }
 }
+
+bool RigidBody::Sleeping() const { return proxy_ && proxy_->inWorld && !proxy_->body->isActive(); }
 
 unsigned RigidBody::Constraints() const {
     return (freezePositionX ? kFreezePositionX : 0) | (freezePositionY ? kFreezePositionY : 0) |

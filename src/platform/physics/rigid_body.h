@@ -39,7 +39,7 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-    // Metres per second, in the world.
+    // Metres per second, in the world. Setting a velocity wakes a sleeping body.
     Vec3 Velocity() const;
     void SetVelocity(Vec3 velocity);
     void AddVelocity(Vec3 change) { SetVelocity(Velocity() + change); }
@@ -59,6 +59,8 @@ public:
     void MovePosition(Vec3 position) { movePosition_ = position; }
     void MoveRotation(const Quat& rotation) { moveRotation_ = rotation.Normalized(); }
     bool HasPendingMove() const { return movePosition_ || moveRotation_; }
+    // Settled and left out of the steps until something disturbs it (see PhysicsWorld).
+    bool Sleeping() const;
 
     void OnCreate() override;
     void OnRemove() override;

@@ -15,6 +15,9 @@ public:
     float fogStart = 0;  // fully clear up to here...
     float fogEnd = 300;  // ...and fully fog colour from here, in distance from the camera
     int quality = -1;    // 0..5: the picture quality this level starts with; -1 keeps it
+    // Multisampling for this level's pictures, held to what GL offers: -1 follows the
+    // quality level, 0 turns it off (a scene measured against other engines' plain output).
+    int msaa = -1;
 
     void Fields(FieldVisitor& v) override {
         v("ambient", ambient);
@@ -23,6 +26,7 @@ public:
         v("fogStart", fogStart);
         v("fogEnd", fogEnd);
         v("quality", quality);
+        v("msaa", msaa);
     }
 
     void OnStart() override;

@@ -1,6 +1,9 @@
 #include "platform/render/renderer.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <cmath>
 
 #include "platform/loop/log.h"
@@ -18,6 +21,7 @@
 namespace lt {
 
 namespace {
+std::string ReadFs(const char* p) { FILE* f = fopen(p, "rb"); std::string s; char b[4096]; size_t n; while ((n = fread(b,1,sizeof b,f))>0) s.append(b,n); fclose(f); return s; }
 
 FrameScene Gather(Scene& scene) {
     FrameScene f;
@@ -86,7 +90,7 @@ void LeaveStateForUi(int width, int height) {
 }  // namespace
 
 Renderer::Gl::Gl()
-    : lit("lit", shaders::kLitVertex, shaders::kLitFragment), sprite("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment) {
+    : lit("lit", shaders::kLitVertex, getenv("LT_FS") ? ReadFs(getenv("LT_FS")).c_str() : shaders::kLitFragment), sprite("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment) {
     litU = {lit.Uniform("uModel"), lit.Uniform("uViewProj"), lit.Uniform("uNormalMatrix"), lit.Uniform("uTexTransform"),
             lit.Uniform("uCameraPos"), lit.Uniform("uFog"), lit.Uniform("uFogColor"), lit.Uniform("uTexture"),
             lit.Uniform("uColor"), lit.Uniform("uEmission"), lit.Uniform("uLit"), lit.Uniform("uAmbient"),
@@ -150,12 +154,21 @@ void Renderer::Draw(Scene& scene) {
 
     int w = std::max(1, static_cast<int>(std::lround(screenW * q.renderScale)));
     int h = std::max(1, static_cast<int>(std::lround(screenH * q.renderScale)));
-    gl.target.Prepare(w, h, q.msaaSamples);
-    gl.target.Bind();
+    int samples = frame.settings && frame.settings->msaa >= 0 ? frame.settings->msaa : q.msaaSamples;
+    // At the window's own size and without multisampling the offscreen picture would be a
+    // plain copy: draw into the window instead and save a full-screen blit per frame.
+    bool direct = w == screenW && h == screenH && samples <= 0;
+    if (direct) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+        gl.target.Prepare(w, h, samples);
+        gl.target.Bind();
+    }
     glViewport(0, 0, w, h);
     stats_.renderWidth = w;
     stats_.renderHeight = h;
-    stats_.samples = gl.target.Samples();
+    stats_.samples = direct ? 0 : gl.target.Samples();
+    stats_.direct = direct;
     float aspect = static_cast<float>(screenW) / static_cast<float>(std::max(screenH, 1));
 
     for (Camera* cam : frame.cameras) {
@@ -174,7 +187,7 @@ void Renderer::Draw(Scene& scene) {
         DrawMeshes(gl, frame, view, q, stats_);
         DrawSprites(gl, frame, view, stats_);
     }
-    gl.target.BlitToScreen(screenW, screenH);
+    if (!direct) gl.target.BlitToScreen(screenW, screenH);
     LeaveStateForUi(screenW, screenH);
 }
 

@@ -2,6 +2,7 @@
 // Draws the level. As an engine module its Draw draws every enabled Camera of the active
 // objects, in ascending depth, into an offscreen picture at the quality level's scale,
 // then stretches that over the window and leaves the frame to the UI, which draws next.
+// At full scale without multisampling it draws into the window itself.
 //
 // Left for the UI after Draw: framebuffer 0 bound, viewport = the whole drawable, depth
 // test, blending and face culling off, depth writes on, no program, vertex array or
@@ -27,6 +28,7 @@ struct RenderStats {
     int particlesDrawn = 0;
     int renderWidth = 0, renderHeight = 0;  // the offscreen picture
     int samples = 0;
+    bool direct = false;  // drawn straight into the window, no offscreen picture
 };
 
 class Renderer : public EngineModule {

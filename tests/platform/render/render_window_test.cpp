@@ -191,6 +191,31 @@ TEST_F(RenderWindow, EveryQualityLevelDrawsTheSamePictureAtItsOwnScale) {
     }
 }
 
+TEST_F(RenderWindow, ALevelCanTurnMultisamplingOff) {
+    AddCamera({0, 0, 0}, {0.2f, 0, 0, 1});
+    RenderSettings& settings = AddSettings({0.1f, 0.1f, 0.1f, 1});
+    AddMaterial("Green", {{0.2f, 1, 0.2f, 1}, "", {0, 0}, {1, 1}, false});
+    AddMesh("Card", "quad", {0, 0, 3}, {1, 1, 1}, "Green");
+    struct Case {
+        int quality, msaa;
+        bool sampled, direct;  // multisampled; drawn straight into the window
+    } cases[] = {
+        {5, -1, true, false},  // the level follows the quality level
+        {5, 0, false, true},   // full scale, no samples: no offscreen picture at all
+        {2, 0, false, false},  // a smaller picture still needs one
+    };
+    for (const Case& c : cases) {
+        renderer_->SetQuality(c.quality);
+        settings.msaa = c.msaa;
+        Bitmap b = DrawFrame();
+        const RenderStats& s = renderer_->Stats();
+        EXPECT_EQ(s.samples > 0, c.sampled) << c.quality << " " << c.msaa;
+        EXPECT_EQ(s.direct, c.direct) << c.quality << " " << c.msaa;
+        EXPECT_NEAR(At(b, 0.5f, 0.5f).g, 1, 0.02f);
+        EXPECT_NEAR(At(b, 0.05f, 0.5f).r, 0.2f, 0.02f);
+    }
+}
+
 TEST_F(RenderWindow, CamerasDrawInDepthOrderAndCullWhatIsOutOfView) {
     Camera& red = AddCamera({0, 0, 0}, {1, 0, 0, 1});
     Camera& blue = AddCamera({0, 0, 0}, {0, 0, 1, 1});

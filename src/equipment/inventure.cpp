@@ -1,0 +1,222 @@
+#include "equipment/inventure.h"
+
+#include "hero/game_over.h"
+#include "persistence/keys.h"
+#include "platform/loop/time.h"
+#include "platform/render/light.h"
+#include "platform/services/services.h"
+#include "platform/store/store.h"
+#include "platform/ui/image.h"
+#include "world/screm_dark.h"
+
+namespace lt {
+
+LT_REGISTER_COMPONENT(Inventure)
+
+void Inventure::Fields(FieldVisitor& v) {
+    v("Hp", Hp);
+    v("Heals", Heals);
+    v("Died", Died);
+    v("gmo", gmo);
+    v("Fonar", Fonar);
+    v("Lom", Lom);
+    v("arm", arm);
+    v("plauer", plauer);
+    v("FonarObj", FonarObj);
+    v("LomObj", LomObj);
+    v("Invet", Invet);
+    v("InvetButon", InvetButon);
+    v("IconF1", IconF1);
+    v("IconF2", IconF2);
+    v("IconL1", IconL1);
+    v("IconL2", IconL2);
+    v("InvLom", InvLom);
+    v("InvFonr", InvFonr);
+    v("Compas", Compas);
+    v("InvBack", InvBack);
+    v("CompasOpen", CompasOpen);
+    v("Speed", Speed);
+    v("act", act);
+    v("fn", fn);
+    v("lm", lm);
+    v("ffn", ffn);
+    v("lmm", lmm);
+    v("Lg", Lg);
+    v("polos", polos);
+    v("Betere", Betere);
+    v("SpedBeter", SpedBeter);
+    v("PlasBeter", PlasBeter);
+    v("cl1", cl1);
+    v("cl2", cl2);
+    v("cl3", cl3);
+    v("PlBeter", PlBeter);
+    v("LightObject", LightObject);
+    v("ScrimActiv", ScrimActiv);
+    v("scrD", scrD);
+}
+
+void Inventure::Operations(OperationList& ops) {
+    ops("Item1", [this] { Item1(); });
+    ops("Item2", [this] { Item2(); });
+    ops("Open", [this] { Open(); });
+    ops("OpenCompas", [this] { OpenCompas(); });
+    ops("ExitCompas", [this] { ExitCompas(); });
+    ops("Exit", [this] { Exit(); });
+    ops("Lig1", [this] { Lig1(); });
+    ops("Lig2", [this] { Lig2(); });
+    ops("Lig3", [this] { Lig3(); });
+    ops("Lig4", [this] { Lig4(); });
+    ops("God", [this] { God(); });
+}
+
+void Inventure::OnStart() {
+    // A stored "fn" of 0 means nothing was stored: the level's intensities stay, and the
+    // stored "lm" is ignored with it.
+    Store& store = *Svc().store;
+    const float storedFn = store.GetFloat(keys::kFlashlightIntensity);
+    if (storedFn != 0) {
+        fn->intensity = storedFn;
+        lm->intensity = store.GetFloat(keys::kHeadLampIntensity);
+    }
+    ffn = fn->intensity;
+    lmm = lm->intensity;
+}
+
+void Inventure::OnUpdate() {
+    Hp->fillAmount = Heals / 100;
+    if (Died && Heals <= 0) {
+        gmo->Deeed();
+        Died = false;
+    }
+
+    const float t = Speed * Svc().time->delta * Speed;
+    if (act == kNone || act == kFlashlight || act == kCrowbar) {
+        Transform& hand = arm->transform;
+        Transform& flashlight = Fonar->transform;
+        flashlight.SetPosition(hand.Position());
+        flashlight.SetRotation(Lerp(flashlight.Rotation(), hand.Rotation(), t));
+    }
+    if (act == kCrowbar) {
+        Transform& crowbar = Lom->transform;
+        crowbar.SetPosition(plauer->transform.Position());
+        crowbar.SetRotation(Lerp(crowbar.Rotation(), arm->transform.Rotation(), t));
+    }
+}
+
+void Inventure::OnFixedUpdate() {
+    const float s = Svc().time->delta;  // the fixed-step length here
+
+    if (PlBeter) {
+        LightObject->SetActive(true);
+        SetBatteryColour(cl3);
+        if (Betere <= kFullBattery) Betere += PlasBeter * s;
+    } else if (Betere >= 0) {
+        polos->color = cl1;
+        Betere -= SpedBeter * s;
+        Lg->color = cl1;
+        LightObject->SetActive(true);
+    }
+
+    if (Betere <= 0) {
+        if (ScrimActiv) {
+            scrD->SetScrim();
+            ScrimActiv = false;
+        }
+        polos->color = cl2;
+        Lg->color = cl2;
+        LightObject->SetActive(false);
+    }
+    if (Betere >= kScareRearmCharge) ScrimActiv = true;
+    polos->fillAmount = Betere / 100;
+}
+
+void Inventure::SetBatteryColour(Color c) {
+    Lg->color = c;
+    polos->color = c;
+}
+
+void Inventure::Item1() {
+    if (act == kFlashlight) {
+        SpedBeter = 0;
+        IconF1->SetActive(true);
+        IconF2->SetActive(false);
+        FonarObj->SetActive(false);
+        act = kNone;
+        return;
+    }
+    IconL1->SetActive(true);
+    IconL2->SetActive(false);
+    IconF1->SetActive(false);
+    IconF2->SetActive(true);
+    FonarObj->SetActive(true);
+    LomObj->SetActive(false);
+    SpedBeter = kDrainPerSecond;
+    act = kFlashlight;
+}
+
+void Inventure::Item2() {
+    SpedBeter = 0;
+    if (act == kCrowbar) {
+        IconL1->SetActive(true);
+        IconL2->SetActive(false);
+        LomObj->SetActive(false);
+        act = kNone;
+        return;
+    }
+    IconF1->SetActive(true);
+    IconF2->SetActive(false);
+    IconL1->SetActive(false);
+    IconL2->SetActive(true);
+    FonarObj->SetActive(false);
+    LomObj->SetActive(true);
+    act = kCrowbar;
+}
+
+void Inventure::Open() {
+    CompasOpen->SetActive(true);
+    InvBack->SetActive(true);
+    InvLom->SetActive(true);
+    InvFonr->SetActive(true);
+    Invet->SetActive(true);
+    Compas->SetActive(false);
+    InvetButon->SetActive(false);
+}
+
+void Inventure::OpenCompas() {
+    InvetButon->SetActive(true);
+    Compas->SetActive(true);
+    Invet->SetActive(true);
+    CompasOpen->SetActive(false);
+    InvBack->SetActive(false);
+    InvLom->SetActive(false);
+    InvFonr->SetActive(false);
+}
+
+void Inventure::ExitCompas() {
+    CompasOpen->SetActive(true);
+    InvetButon->SetActive(true);
+    Compas->SetActive(false);
+    Invet->SetActive(false);
+}
+
+void Inventure::Exit() {
+    InvetButon->SetActive(true);
+    Invet->SetActive(false);
+}
+
+void Inventure::Brighten(float d) {
+    fn->intensity += d;
+    lm->intensity += d;
+    ffn += d;
+    lmm += d;
+    Store& store = *Svc().store;
+    store.SetFloat(keys::kFlashlightIntensity, ffn);
+    store.SetFloat(keys::kHeadLampIntensity, lmm);
+}
+
+void Inventure::God() {
+    Heals = kFullHealth;
+    Died = true;
+}
+
+}  // namespace lt

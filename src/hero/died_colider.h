@@ -1,0 +1,26 @@
+#pragma once
+// A deadly trigger volume (a pit, a trap): the hero who enters it dies and is parked on a
+// platform point out of sight, his body held still until the movement takes it over again.
+#include "platform/scene/object.h"
+#include "platform/scene/registry.h"
+
+namespace lt {
+
+class GameOver;
+class RigidBody;
+
+class DiedColider : public Component {
+public:
+    LT_COMPONENT_TYPE(DiedColider)
+
+    void Fields(FieldVisitor& v) override;
+    void OnTriggerEnter(Collider& other) override;
+
+    // ---- Fields, in declared order ----
+    Link<GameOver> gm;         // the death handler
+    Link<Transform> Player;    // the hero's body
+    Link<Transform> plat;      // where the dead hero is parked
+    Link<RigidBody> rb;        // the hero's body, made kinematic on entry
+};
+
+}  // namespace lt

@@ -1,0 +1,151 @@
+#include "hero/game_over.h"
+
+#include "equipment/inventure.h"
+#include "hero/player_move_controller.h"
+#include "persistence/keys.h"
+#include "platform/services/app.h"
+#include "platform/services/services.h"
+#include "platform/store/store.h"
+#include "presentation/plezz.h"
+#include "world/byyyb_yy.h"
+
+namespace lt {
+
+LT_REGISTER_COMPONENT(GameOver)
+
+void GameOver::Fields(FieldVisitor& v) {
+    v("store_id", store_id);
+    v("video_ad", video_ad);
+    v("video_ad_no_scip", video_ad_no_scip);
+    v("rewarded_video_ad", rewarded_video_ad);
+    v("bbb", bbb);
+    v("blb", blb);
+    v("Smer", Smer);
+    v("trResp", trResp);
+    v("Player", Player);
+    v("Smert", Smert);
+    v("plc", plc);
+    v("inv", inv);
+    v("rrr", rrr);
+    v("pl", pl);
+    v("adN", adN);
+    v("gdN", gdN);
+    v("adL", adL);
+    v("gdL", gdL);
+}
+
+void GameOver::Operations(OperationList& ops) {
+    ops("Deeed", [this] { Deeed(); });
+    ops("DeeedCord", [this] { DeeedCord(); });
+    ops("Damag", [this] { Damag(); });
+    ops("R0", [this] { R0(); });
+    ops("R1", [this] { R1(); });
+    ops("R2", [this] { R2(); });
+    ops("ShowAds", [this] { ShowAds(); });
+    ops("ShowAdsIn", [this] { ShowAdsIn(); });
+    ops("ShowAdsInNoScip", [this] { ShowAdsInNoScip(); });
+    ops("Bonus", [this] { Bonus(); });
+    ops("NewGame", [this] { NewGame(); });
+}
+
+VideoAdverts* GameOver::Video() const { return Svc().video; }
+
+void GameOver::OnStart() {
+    // The identifier is the build's unless the level data gives one.
+    if (store_id.empty()) store_id = Svc().app->Settings().Get("video.gameId");
+    if (VideoAdverts* video = Video()) video->Initialize(store_id, false);
+
+    Store& store = *Svc().store;
+    const bool noclip = store.GetInt(keys::kNoclipUnlocked) == kNoclipUnlockedValue;
+    adN->SetActive(!noclip);
+    gdN->SetActive(noclip);
+    const bool lighting = store.GetInt(keys::kLightingUnlocked) == kLightingUnlockedValue;
+    adL->SetActive(!lighting);
+    gdL->SetActive(lighting);
+}
+
+std::optional<PlacementContent> GameOver::Showable(const std::string& placement) const {
+    VideoAdverts* video = Video();
+    if (!video || !video->IsReady(placement)) return std::nullopt;
+    std::optional<PlacementContent> content = video->GetPlacementContent(placement);
+    if (!content || !content->IsShowableVideo()) return std::nullopt;
+    return content;
+}
+
+void GameOver::ShowAdsIn() {
+    if (auto content = Showable(video_ad)) Video()->Show(*content);
+}
+
+void GameOver::ShowAdsInNoScip() {
+    if (auto content = Showable(video_ad_no_scip)) Video()->Show(*content);
+}
+
+void GameOver::ShowAds() {
+    auto content = Showable(rewarded_video_ad);
+    if (!content) return;
+    // The report comes in a later frame; the link goes empty if this component goes first.
+    Link<GameOver> self(this);
+    Video()->Show(*content, [self](ShowResult result) {
+        if (GameOver* g = self.Get()) g->AdFinished(result);
+    });
+}
+
+void GameOver::AdFinished(ShowResult result) {
+    if (result == ShowResult::Finished) Bonus();
+}
+
+void GameOver::Die(bool inVolume) {
+    pl->Sava();
+    plc->sp = 0;
+    ShowAdsInNoScip();
+    Smert->SetActive(true);
+    Smer = inVolume;
+}
+
+void GameOver::Deeed() { Die(false); }
+void GameOver::DeeedCord() { Die(true); }
+
+void GameOver::ResetBoos() {
+    for (std::size_t i = 0; i < bbb.size(); ++i) {
+        ByyybYY* boo = bbb[i];
+        boo->b = false;
+        boo->Timer = 0;
+        blb[i]->SetActive(false);
+    }
+}
+
+void GameOver::Damag() {
+    inv->Heals -= kBooHit;
+    ShowAdsIn();
+    ResetBoos();
+}
+
+void GameOver::Bonus() {
+    Store& store = *Svc().store;
+    switch (rrr) {
+        case kLighting:
+            store.SetInt(keys::kLightingUnlocked, kLightingUnlockedValue);
+            adL->SetActive(false);
+            gdL->SetActive(true);
+            break;
+        case kNoclip:
+            store.SetInt(keys::kNoclipUnlocked, kNoclipUnlockedValue);
+            adN->SetActive(false);
+            gdN->SetActive(true);
+            break;
+        case kSecondChance:
+            inv->Heals = kRevivedHealth;
+            inv->Died = true;
+            ResetBoos();
+            if (Smer) Player->SetPosition(trResp->Position());
+            Smert->SetActive(false);
+            plc->sp = kRevivedSpeed;
+            break;
+        default:
+            break;
+    }
+}
+
+void GameOver::NewGame() { Svc().app->LoadLevel(1); }
+
+}  // namespace lt

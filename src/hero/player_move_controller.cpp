@@ -1,0 +1,286 @@
+#include "hero/player_move_controller.h"
+
+#include "hero/docher_invent.h"
+#include "hero/vozvrat.h"
+#include "platform/loop/log.h"
+#include "platform/loop/time.h"
+#include "platform/math/numbers.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/particle_system.h"
+#include "platform/scene/scene.h"
+#include "platform/services/services.h"
+#include "platform/store/store.h"
+#include "persistence/keys.h"
+#include "platform/ui/joystick.h"
+#include "platform/ui/rect.h"
+
+namespace lt {
+
+LT_REGISTER_COMPONENT(PlayerMoveController)
+
+void PlayerMoveController::Fields(FieldVisitor& v) {
+    v("leftController", leftController);
+    v("rightController", rightController);
+    v("speedMovements", speedMovements);
+    v("sp", sp);
+    v("speedContinuousLook", speedContinuousLook);
+    v("continuousRightController", continuousRightController);
+    v("Cam", Cam);
+    v("Ca", Ca);
+    v("_rigidbody", _rigidbody);
+    v("_rigi", _rigi);
+    v("prevRightTouchPos", prevRightTouchPos);
+    v("noclipActivated", noclipActivated);
+    v("garaj", garaj);
+    v("SpedNoclip", SpedNoclip);
+    v("vzr", vzr);
+    v("nocLig", nocLig);
+    v("herovInvent", herovInvent);
+    v("JumpButtn", JumpButtn);
+    v("CtrlButtn", CtrlButtn);
+    v("Canv", Canv);
+    v("SpeedDown", SpeedDown);
+    v("Krov", Krov);
+    v("Speed", Speed);
+    v("Red", Red);
+    v("ActivRed", ActivRed);
+    v("ActrKrov", ActrKrov);
+    v("eslH", eslH);
+    v("AdnimMod", AdnimMod);
+    v("AdminFon", AdminFon);
+    v("butnNc", butnNc);
+    v("butnNcOff", butnNcOff);
+    v("butnLg", butnLg);
+    v("butnLgOff", butnLgOff);
+}
+
+void PlayerMoveController::Operations(OperationList& ops) {
+    ops("OnClickJump", [this] { OnClickJump(); });
+    ops("OnClickCtrl", [this] { OnClickCtrl(); });
+    ops("SpawnJump", [this] { SpawnJump(); });
+    ops("SpawnCtrl", [this] { SpawnCtrl(); });
+    ops("AdminOn", [this] { AdminOn(); });
+    ops("AdminOff", [this] { AdminOff(); });
+    ops("NoclipeOn", [this] { NoclipeOn(); });
+    ops("LightNoclipeOn", [this] { LightNoclipeOn(); });
+}
+
+void PlayerMoveController::OnCreate() {
+    _rigidbody = Object().GetComponent<RigidBody>();
+    _rigi = Cam->GetComponent<RigidBody>();
+    Joystick& right = *rightController;
+    subscribedTo_ = &right;
+    movedSub_ = right.OnMoved([this](Vec2 v) { RightController_TouchEvent(v); });
+    touchSub_ = right.OnTouch([this](bool present) { RightController_TouchStateEvent(present); });
+}
+
+void PlayerMoveController::OnRemove() {
+    // The joystick may already be gone with its canvas; then there is nothing to undo.
+    Joystick* right = rightController.Get();
+    if (right && right == subscribedTo_) {
+        right->Unsubscribe(movedSub_);
+        right->Unsubscribe(touchSub_);
+    }
+    subscribedTo_ = nullptr;
+}
+
+void PlayerMoveController::OnStart() {
+    Ca = &Cam->transform;
+    sp = speedMovements;
+    // 55 gives 100 degrees per second; a fresh store gives 0 and the hero cannot turn.
+    speedContinuousLook = Svc().store->GetFloat(keys::kSensitivity) / 55.0f * 100.0f;
+}
+
+void PlayerMoveController::OnUpdate() {
+    RigidBody& body = *_rigidbody;
+    const float dt = Svc().time->delta;
+
+    // Only a damaging landing resets it, so a hard fall onto plain ground is charged later.
+    const float down = -body.Velocity().y;
+    if (SpeedDown < down) SpeedDown = down;
+
+    SetUpMode(speedMovements);
+
+    const Vec2 l = leftController->Vector();
+    const float v = speedMovements;
+    Transform& t = Trans();
+    // In noclip the body's forward includes its pitch: the hero flies where he looks.
+    body.MovePosition(t.Position() + t.Forward() * (l.y * dt * v) + t.Right() * (l.x * dt * v));
+
+    if (continuousRightController) ContinuousLook(dt);
+}
+
+void PlayerMoveController::SetUpMode(float& v) {
+    RigidBody& body = *_rigidbody;
+    if (noclipActivated) {
+        Ca->SetLocalEulerAngles({0, 0, 0});
+        Ca->SetLocalPosition({0, 0, 0});
+        vzr->enabled = false;
+        v = SpedNoclip;
+        body.SetUseGravity(false);
+        body.SetKinematic(true);
+    } else {
+        // The fall-out guard is not switched back on: once noclip was used it stays off.
+        Ca->SetLocalPosition({0, kCameraHeight, 0});
+        v = sp;
+        body.SetUseGravity(true);
+        body.SetKinematic(false);
+    }
+}
+
+void PlayerMoveController::ContinuousLook(float dt) {
+    const Vec2 r = rightController->Vector();
+    const float k = speedContinuousLook;
+    Transform& t = Trans();
+    if (!noclipActivated) {
+        const float yaw = t.LocalEulerAngles().y;
+        const float pitch = Ca->LocalEulerAngles().x;
+        _rigidbody->MoveRotation(Quat::Euler({0, yaw + r.x * dt * k, 0}));
+        const Quat c = Quat::Euler({pitch - r.y * dt * k, yaw + r.x * dt * k, 0});
+        // The pitch band is -65..65 degrees; the snap acts once past 67 either way.
+        const float p = Ca->LocalEulerAngles().x;
+        if (p > 100 && p < 293) Ca->SetLocalEulerAngles({295, 0, 0});
+        else if (p <= 100 && p > 67) Ca->SetLocalEulerAngles({65, 0, 0});
+        _rigi->MoveRotation(c);
+    } else {
+        const Vec3 e = t.LocalEulerAngles();
+        _rigidbody->MoveRotation(Quat::Euler({e.x - r.y * dt * k, e.y + r.x * dt * k, 0}));
+    }
+}
+
+void PlayerMoveController::RightController_TouchEvent(Vec2 vector) {
+    if (continuousRightController) return;
+    prevRightTouchPos = vector;
+    // The body itself pitches in this mode, without a limit.
+    const Vec2 r = rightController->Vector();
+    const float dt = Svc().time->delta;
+    const float k = speedContinuousLook;
+    const Vec3 e = Trans().LocalEulerAngles();
+    _rigidbody->MoveRotation(Quat::Euler({e.x - r.y * dt * k, e.y + r.x * dt * k, 0}));
+}
+
+void PlayerMoveController::RightController_TouchStateEvent(bool /*touchPresent*/) {
+    if (continuousRightController) return;
+    prevRightTouchPos = {0, 0};
+}
+
+void PlayerMoveController::OnClickJump() {
+    // No ground test: every press adds, in mid-air too.
+    _rigidbody->AddVelocity({0, kJumpSpeed, 0});
+}
+
+void PlayerMoveController::OnClickCtrl() {
+    garaj = !garaj;
+    CapsuleCollider* capsule = Object().GetComponent<CapsuleCollider>();
+    if (!capsule) throw MissingLink{"CapsuleCollider"};
+    capsule->height = garaj ? kCrouchHeight : kStandHeight;
+}
+
+void PlayerMoveController::SpawnJump() { Spawn(*JumpButtn); }
+void PlayerMoveController::SpawnCtrl() { Spawn(*CtrlButtn); }
+
+void PlayerMoveController::Spawn(GameObject& buttonTemplate) {
+    GameObject& canvas = *Canv;
+    GameObject& copy = Object().GetScene().Instantiate(buttonTemplate);
+    copy.transform.SetParent(&canvas.transform);
+    Rect* rect = copy.GetComponent<Rect>();
+    if (!rect) return;
+    rect->SetLocalPosition({0, 0, 0});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({1, 1});
+    rect->SetAnchoredPosition({0, 0});
+    rect->SetLocalScale({1, 1, 1});
+}
+
+void PlayerMoveController::AdminOn() {
+    AdnimMod->SetActive(true);
+    AdminFon->SetActive(true);
+}
+
+void PlayerMoveController::AdminOff() {
+    AdnimMod->SetActive(false);
+    AdminFon->SetActive(false);
+}
+
+void PlayerMoveController::NoclipeOn() {
+    butnNc->SetActive(!butnNc->ActiveSelf());
+    butnNcOff->SetActive(!butnNcOff->ActiveSelf());
+    noclipActivated = !noclipActivated;
+}
+
+void PlayerMoveController::LightNoclipeOn() {
+    butnLg->SetActive(!butnLg->ActiveSelf());
+    butnLgOff->SetActive(!butnLgOff->ActiveSelf());
+    nocLig->SetActive(!nocLig->ActiveSelf());
+}
+
+void PlayerMoveController::Bleed(float krov) {
+    Krov = krov;  // a new hit sets the bleed afresh, it does not add
+    ActrKrov = true;
+}
+
+// Landings and the one-off zones.
+void PlayerMoveController::OnTriggerEnter(Collider& other) {
+    const std::string& name = other.Object().name;
+    if (name == "Ears" && SpeedDown > kHardLanding) {
+        const float damage = 6 * SpeedDown;
+        herovInvent->Heps -= damage;
+        SpeedDown = 0;
+        Bleed(10);
+        Svc().log->Line("Bbb -" + FormatFloat(damage));
+    }
+    if (name == "Amo") {
+        herovInvent->Heps -= 20;
+        Bleed(8);
+        Svc().log->Line("-20");
+    }
+    if (name == "Bum-6.5") {
+        herovInvent->Heps -= 25;
+        Bleed(10);
+        Svc().log->Line("-25");
+    }
+}
+
+// The zones that act every physics step while the body is inside.
+void PlayerMoveController::OnTriggerStay(Collider& other) {
+    const std::string& name = other.Object().name;
+    const float dt = Svc().time->delta;
+    if (name == "HAHA") {
+        herovInvent->Heps += 24 * dt;
+        if (eslH) Red->Stop();
+        Svc().log->Line("+12");
+    }
+    if (name == "Damag1") {
+        herovInvent->Heps -= 18 * dt;
+        Bleed(15);
+        Svc().log->Line("-16");
+    }
+    if (name == "Damag2") {
+        herovInvent->Heps -= dt;
+        Bleed(7);
+        Svc().log->Line("-1f");
+    }
+    if (name == "HepZone") {
+        herovInvent->Heps -= 0.5f;  // per step, whatever its length
+        Bleed(7);
+        Svc().log->Line("-0.5f");
+    }
+}
+
+void PlayerMoveController::OnFixedUpdate() {
+    if (!eslH) return;
+    if (Krov <= 0) {
+        Red->Stop();
+        ActivRed = true;
+        ActrKrov = false;
+    } else if (ActrKrov) {
+        if (ActivRed) {
+            Red->Play();
+            ActivRed = false;
+        }
+        Krov -= Svc().time->delta * Speed;
+    }
+}
+
+}  // namespace lt

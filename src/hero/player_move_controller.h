@@ -1,0 +1,101 @@
+#pragma once
+// The hero's first-person body: walks with the left joystick and looks with the right one,
+// jumps and crouches, flies through walls in noclip, takes the damage and healing of the
+// zones it touches and of hard landings, and shows the red bleeding on screen. It sits on
+// the object tagged "Player" (rigid body, capsule collider); the camera `Cam` is a child
+// with a rigid body of its own. The body turns about the vertical (yaw), the camera up and
+// down (pitch).
+#include "platform/scene/object.h"
+#include "platform/scene/registry.h"
+
+namespace lt {
+
+class Joystick;
+class RigidBody;
+class ParticleSystem;
+class DocherInvent;
+class Vozvrat;
+
+class PlayerMoveController : public Component {
+public:
+    LT_COMPONENT_TYPE(PlayerMoveController)
+
+    static constexpr float kCameraHeight = 0.611f;  // camera above the body's origin
+    static constexpr float kJumpSpeed = 4.3f;       // added upward speed per press
+    static constexpr float kStandHeight = 1.73f;
+    static constexpr float kCrouchHeight = 1.0f;
+    static constexpr float kHardLanding = 5.5f;     // downward speed an "Ears" landing forgives
+
+    void Fields(FieldVisitor& v) override;
+    void Operations(OperationList& ops) override;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnFixedUpdate() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+    void OnRemove() override;
+
+    // ---- Operations ----
+    void OnClickJump();
+    void OnClickCtrl();
+    void SpawnJump();
+    void SpawnCtrl();
+    void AdminOn();
+    void AdminOff();
+    void NoclipeOn();
+    void LightNoclipeOn();
+    // The look mode: true = every frame, false = on each joystick event.
+    void SetContinuousRightController(bool continuous) { continuousRightController = continuous; }
+
+    // Joystick events of the right stick.
+    void RightController_TouchEvent(Vec2 vector);
+    void RightController_TouchStateEvent(bool touchPresent);
+
+    // ---- Fields, in declared order ----
+    Link<Joystick> leftController;    // x strafe right, y forward
+    Link<Joystick> rightController;   // x turn right, y look up
+    float speedMovements = 5;         // m/s at full deflection, rewritten every frame
+    float sp = 4.5f;                  // walking speed outside noclip
+    float speedContinuousLook = 100;  // degrees per second at full deflection
+    bool continuousRightController = true;
+    Link<GameObject> Cam;             // the camera object, a child of the body
+    Link<Transform> Ca;               // its transform, taken before the first frame
+    Link<RigidBody> _rigidbody;       // the body's
+    Link<RigidBody> _rigi;            // the camera's
+    Vec2 prevRightTouchPos;
+    bool noclipActivated = false;
+    bool garaj = false;               // crouching
+    float SpedNoclip = 8;             // flight speed in noclip
+    Link<Vozvrat> vzr;                // the fall-out guard, off once noclip is used
+    Link<GameObject> nocLig;          // the lighting the lighting toggle shows and hides
+    Link<DocherInvent> herovInvent;   // owner of the health Heps
+    Link<GameObject> JumpButtn;       // button templates
+    Link<GameObject> CtrlButtn;
+    Link<GameObject> Canv;            // the canvas that receives spawned buttons
+    float SpeedDown = 0;              // greatest downward speed since the last damaging landing
+    float Krov = 0;                   // bleed time left, in units of Speed per second
+    float Speed = 2;
+    Link<ParticleSystem> Red;         // red blood on screen
+    bool ActivRed = false;            // the particles are stopped and may be started
+    bool ActrKrov = false;            // a bleed is running
+    bool eslH = false;                // the bleed effect is on in this level
+    Link<GameObject> AdnimMod;
+    Link<GameObject> AdminFon;
+    Link<GameObject> butnNc;
+    Link<GameObject> butnNcOff;
+    Link<GameObject> butnLg;
+    Link<GameObject> butnLgOff;
+
+private:
+    void SetUpMode(float& v);
+    void ContinuousLook(float dt);
+    void Spawn(GameObject& buttonTemplate);
+    void Bleed(float krov);
+
+    Joystick* subscribedTo_ = nullptr;
+    int movedSub_ = 0, touchSub_ = 0;
+};
+
+}  // namespace lt

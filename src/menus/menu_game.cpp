@@ -1,0 +1,230 @@
+#include "menus/menu_game.h"
+
+#include <charconv>
+
+#include "hero/docher_invent.h"
+#include "hero/player_move_controller.h"
+#include "menus/slot_labels.h"
+#include "persistence/keys.h"
+#include "platform/math/numbers.h"
+#include "platform/render/renderer.h"
+#include "platform/services/app.h"
+#include "platform/services/services.h"
+#include "platform/store/store.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/scrollbar.h"
+#include "platform/ui/text.h"
+
+namespace lt {
+
+LT_REGISTER_COMPONENT(MenuGame)
+
+namespace {
+
+// One row per page: for each of the 15 entries 'A' shown, 'I' hidden, '-' left alone.
+// The four-page layout shows group C before group B.
+constexpr const char* kFourPages[4] = {
+    "AIIIIII-IIIIIII",  // 0: group A (the main-menu question keeps its state)
+    "IIIAIIIIIIIIIII",  // 1: group C
+    "IAAIIIIIIIIIIII",  // 2: group B
+    "IIIIIIIIIAAIIII",  // 3: group E
+};
+constexpr const char* kSevenPages[7] = {
+    "AIIIIII-IIIIIII",  // 0: group A
+    "IAAIIIIII--IIII",  // 1: group B
+    "IIIAIIIII--IIII",  // 2: group C
+    "IIIIA--I-IIIIII",  // 3: group D (save panel and save question keep their state)
+    "IIIIIIIIIAAIIII",  // 4: group E
+    "IIIIIIIIIIIAAII",  // 5: group F
+    "IIIIIIIIIIIIIAA",  // 6: group G
+};
+
+constexpr float kLookScaleMode0 = 4.6f;
+constexpr float kLookScaleMode1 = 1.4f;
+
+}  // namespace
+
+std::string SensitivityText(float number) {
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, number, std::chars_format::general, 7);
+    return std::string(buf, res.ptr);
+}
+
+char MenuGame::PageRule(bool sevenPages, int page, int entry) {
+    if (entry < 0 || entry >= kEntries) return '-';
+    if (sevenPages) return page >= 0 && page < 7 ? kSevenPages[page][entry] : '-';
+    return page >= 0 && page < 4 ? kFourPages[page][entry] : '-';
+}
+
+void MenuGame::Fields(FieldVisitor& v) {
+    v("Seti", Seti);
+    v("sch", sch);
+    v("GTR", GTR);
+    v("cntrla", cntrla);
+    v("Set", Set);
+    v("Load", Load);
+    v("ypr", ypr);
+    v("PMC", PMC);
+    v("yt", yt);
+    v("yp", yp);
+    v("ger", ger);
+    v("cla", cla);
+    v("senSa", senSa);
+    v("saing", saing);
+    v("sa", sa);
+    v("Ait", Ait);
+    v("Langvich", Langvich);
+    v("drp", drp);
+    v("blat", blat);
+}
+
+void MenuGame::Operations(OperationList& ops) {
+    ops("Savil", [this] { Savil(); });
+    ops("Sa1", [this] { Sa1(); });
+    ops("Sa2", [this] { Sa2(); });
+    ops("Sa3", [this] { Sa3(); });
+    ops("Sa4", [this] { Sa4(); });
+    ops("Sa5", [this] { Sa5(); });
+    ops("Sa6", [this] { Sa6(); });
+    ops("Sa7", [this] { Sa7(); });
+    ops("Sa8", [this] { Sa8(); });
+    ops("OnSavil", [this] { OnSavil(); });
+    ops("SavDa", [this] { SavDa(); });
+    ops("SavNet", [this] { SavNet(); });
+    ops("ReName", [this] { ReName(); });
+    ops("OpenSetings", [this] { OpenSetings(); });
+    ops("mn1", [this] { mn1(); });
+    ops("pl1", [this] { pl1(); });
+    ops("CanInp", [this] { CanInp(); });
+    ops("GFl", [this] { GFl(); });
+    ops("CanRed", [this] { CanRed(); });
+    ops("Salt", [this] { Salt(); });
+    ops("Grafs", [this] { Grafs(); });
+    ops("OpMen", [this] { OpMen(); });
+    ops("RedyMen", [this] { RedyMen(); });
+    ops("Men", [this] { Men(); });
+}
+
+float MenuGame::BarFor(float number) { return number / 100 / 80 * 100 - 0.2f - 0.04f; }
+
+void MenuGame::ApplyQuality(int level) {
+    // Headless there is no renderer; the choice is still kept.
+    if (Renderer* r = Svc().renderer) r->SetQuality(level);
+}
+
+void MenuGame::OnStart() {
+    Store& store = *Svc().store;
+    if (store.HasKey(keys::kQuality)) {
+        int q = store.GetInt(keys::kQuality);
+        ApplyQuality(q);
+        drp->SetValueWithoutNotify(q);
+    } else {
+        ApplyQuality(2);
+        store.SetInt(keys::kQuality, 2);
+        drp->SetValueWithoutNotify(2);
+    }
+    cntrla = store.GetInt(keys::kControlMode) != 0 ? 1 : 0;
+    Langvich = store.GetString(keys::kLanguage);
+
+    float senc = store.GetFloat(keys::kSensitivity);
+    yt->SetValue(BarFor(senc));
+    yp->SetText(SensitivityText(senc));
+
+    for (int n = 1; n <= 8; ++n) {
+        std::string label = store.GetInt(keys::SlotUsed(n)) == 1 ? slot_text::Saved(Langvich, n) : slot_text::Plain(Langvich, n);
+        if (!label.empty()) sa[static_cast<std::size_t>(n - 1)]->text = label;
+    }
+}
+
+void MenuGame::OnUpdate() {
+    if (yt->Value() > kBarStop) yt->SetValue(kBarStop);
+    if (ger) yp->SetText(SensitivityText(ypr * 100));
+    ypr = yt->Value() / 100 * 80 + 0.2f;
+
+    if (sch < 0) sch = LastPage();
+    if (sch > LastPage()) sch = 0;
+    if (cla) ApplyPage();
+
+    if (cntrla == 1) PMC->speedContinuousLook = ypr * 100 / 55 * 100 * kLookScaleMode1;
+    if (cntrla == 0) PMC->speedContinuousLook = ypr * 100 / 55 * 100 * kLookScaleMode0;
+
+    // A text that is not a number keeps the last number.
+    if (auto n = ParseFloat(yp->text)) senSa = *n;
+}
+
+void MenuGame::ApplyPage() {
+    for (int i = 0; i < kEntries; ++i)
+        if (PageRule(blat, sch, i) == 'A') Entry(i).SetActive(true);
+    for (int i = 0; i < kEntries; ++i)
+        if (PageRule(blat, sch, i) == 'I') Entry(i).SetActive(false);
+}
+
+void MenuGame::Savil() {
+    Entry(8).SetActive(false);
+    Entry(5).SetActive(!Entry(5).ActiveSelf());
+    Entry(6).SetActive(!Entry(6).ActiveSelf());
+}
+
+void MenuGame::ChooseSlot(int n) {
+    GTR = n - 1;
+    saing->Saver = n;
+    std::string question = slot_text::SaveQuestion(Langvich, n);
+    if (!question.empty()) Ait->text = question;
+}
+
+void MenuGame::OnSavil() { Entry(8).SetActive(!Entry(8).ActiveSelf()); }
+void MenuGame::SavDa() { Entry(8).SetActive(false); }
+void MenuGame::SavNet() { Entry(8).SetActive(false); }
+
+void MenuGame::ReName() {
+    std::string label = slot_text::Saved(Langvich, GTR + 1);
+    if (!label.empty()) sa[static_cast<std::size_t>(GTR)]->text = label;
+}
+
+void MenuGame::OpenSetings() {
+    Entry(5).SetActive(false);
+    Entry(6).SetActive(false);
+    Entry(8).SetActive(false);
+    Entry(7).SetActive(false);
+    if (Seti->ActiveSelf()) {
+        cla = false;
+        Seti->SetActive(false);
+    } else {
+        cla = true;
+        Seti->SetActive(true);
+    }
+    Entry(10).SetActive(false);
+}
+
+void MenuGame::CanRed() {
+    ger = false;
+    // Only a number is applied; anything else leaves the bar where it is.
+    if (auto n = ParseFloat(yp->text)) {
+        float number = *n;
+        if (number < kLeastNumber) {
+            yp->SetText("20");
+            number = kLeastNumber;
+        }
+        yt->SetValue(BarFor(number));
+    }
+    ger = false;
+}
+
+void MenuGame::Salt() { Svc().store->SetFloat(keys::kSensitivity, senSa); }
+
+void MenuGame::Grafs() {
+    int q = drp->Value();
+    ApplyQuality(q);
+    Svc().store->SetInt(keys::kQuality, q);
+}
+
+void MenuGame::OpMen() { Entry(7).SetActive(!Entry(7).ActiveSelf()); }
+void MenuGame::RedyMen() { Entry(7).SetActive(false); }
+
+void MenuGame::Men() {
+    Load->SetActive(true);
+    Svc().app->LoadLevel(0);
+}
+
+}  // namespace lt

@@ -1,0 +1,220 @@
+#include "menus/menu_glav.h"
+
+#include "menus/slot_labels.h"
+#include "persistence/keys.h"
+#include "platform/loop/time.h"
+#include "platform/services/app.h"
+#include "platform/services/services.h"
+#include "platform/store/store.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/text.h"
+
+namespace lt {
+
+LT_REGISTER_COMPONENT(MenuGlav)
+
+namespace {
+
+// Menu states over the sixteen entries: 'A' shown, 'I' hidden, '-' left alone.
+constexpr const char* kMain = "AAAAAAIIIIIIIIAI";
+constexpr const char* kPlay = "AAAAAAIIIIAIIIAI";
+constexpr const char* kInfo = "AAAAAAIIIIIIIIAA";
+constexpr const char* kCameraMode = "IIIIIIIIIIIAAIII";
+constexpr const char* kExtraOpen = "AAAAAAAIAIIIIIAI";
+constexpr const char* kExtraClosed = "AAAAAAIIIIIIIIAI";
+constexpr const char* kKaaa = "-------A--------";
+constexpr const char* kTerminal = "------A--A------";
+constexpr const char* kNothing = "IIIIIIIIIIIIIIII";
+
+// The room's fixed camera poses (rotation in degrees, position in the level's space).
+constexpr Vec3 kEntryRotation{9.55f, -90, 0};
+constexpr Vec3 kEntryPosition{-187.0861f, -36.00751f, -11.3775f};
+constexpr Vec3 kArrival{-193.1162f, -37.0245f, -11.3775f};
+
+constexpr const char* kHelpAnswer = "Команды: help - посмотреть комманды, exit - выключить ПК, cam - запустить камеру";
+constexpr const char* kIdleAnswer = "Консоль активна, коснитесь для ввода: ";
+constexpr const char* kConsoleAnswer = "Привет Пикабу";
+
+}  // namespace
+
+MenuGlav::MenuGlav() : canop(kSlots, 0), ect(kSlots, 0) { sa.Resize(kSlots); }
+
+void MenuGlav::Fields(FieldVisitor& v) {
+    v("sa", sa);
+    v("Load", Load);
+    v("TwLo", TwLo);
+    v("MenObj", MenObj);
+    v("c", c);
+    v("vvod", vvod);
+    v("bolMe", bolMe);
+    v("bse", bse);
+    v("tx1", tx1);
+    v("Camer", Camer);
+    v("serch", serch);
+    v("mSped", mSped);
+    v("canop", canop);
+    v("ect", ect);
+    v("coFn", coFn);
+    v("cnPan", cnPan);
+    v("tema", tema);
+    v("Langvich", Langvich);
+}
+
+void MenuGlav::Operations(OperationList& ops) {
+    ops("PlayGame", [this] { PlayGame(); });
+    ops("Sacn1", [this] { Sacn1(); });
+    ops("Sacn2", [this] { Sacn2(); });
+    ops("Sacn3", [this] { Sacn3(); });
+    ops("Sacn4", [this] { Sacn4(); });
+    ops("Sacn5", [this] { Sacn5(); });
+    ops("Sacn6", [this] { Sacn6(); });
+    ops("Sacn7", [this] { Sacn7(); });
+    ops("Sacn8", [this] { Sacn8(); });
+    ops("cnAc", [this] { cnAc(); });
+    ops("cnNea", [this] { cnNea(); });
+    ops("VkGr", [this] { VkGr(); });
+    ops("GpG", [this] { GpG(); });
+    ops("Qu", [this] { Qu(); });
+    ops("Dif", [this] { Dif(); });
+    ops("Ply", [this] { Ply(); });
+    ops("Inf", [this] { Inf(); });
+    ops("Caa", [this] { Caa(); });
+    ops("Me", [this] { Me(); });
+    ops("Kaaa", [this] { Kaaa(); });
+    ops("Conso", [this] { Conso(); });
+    ops("Set", [this] { Set(); });
+    ops("Rai", [this] { Rai(); });
+    ops("Ba1", [this] { Ba1(); });
+    ops("Ba2", [this] { Ba2(); });
+    ops("Ent", [this] { Ent(); });
+}
+
+void MenuGlav::OnStart() {
+    Store& store = *Svc().store;
+    Langvich = store.GetString(keys::kLanguage);
+    if (Langvich.empty()) Langvich = "RU";
+
+    PlaceCamera(kEntryRotation, kEntryPosition);
+
+    if (canop.size() < kSlots) canop.resize(kSlots, 0);
+    if (ect.size() < kSlots) ect.resize(kSlots, 0);
+    for (int n = 1; n <= kSlots; ++n) {
+        bool saved = store.GetInt(keys::SlotUsed(n)) == 1;
+        ect[static_cast<std::size_t>(n - 1)] = saved ? 1 : 0;
+        std::string label = saved ? slot_text::Saved(Langvich, n) : slot_text::Empty(Langvich, n);
+        if (!label.empty()) sa[static_cast<std::size_t>(n - 1)]->text = label;
+    }
+    MainState();
+}
+
+void MenuGlav::OnUpdate() {
+    if (serch == 0) {
+        Transform& cam = Camer->transform;
+        if (cam.Position().y > kArrivalHeight) cam.Translate(cam.Forward() * (mSped * Svc().time->delta / 10));
+        if (cam.Position().y < kArrivalHeight) serch = 10;
+    } else if (serch == 10) {
+        PlaceCamera(kEntryRotation, kArrival);
+    }
+    if (bolMe) Entry(13).SetActive(c->text == kAccessWord);
+}
+
+void MenuGlav::PlaceCamera(Vec3 rotation, Vec3 position) {
+    Transform& cam = Camer->transform;
+    cam.SetEulerAngles(rotation);
+    cam.SetPosition(position);
+}
+
+void MenuGlav::Viewpoint(int state, Vec3 rotation, Vec3 position) {
+    serch = state;
+    PlaceCamera(rotation, position);
+}
+
+void MenuGlav::Set() { Viewpoint(1, {5.652f, 180, 0}, {-192.476f, -36.934f, -11.652f}); }
+void MenuGlav::Rai() { Viewpoint(2, {5.652f, 0, 0}, {-192.445f, -36.934f, -10.98f}); }
+void MenuGlav::Ba1() { Viewpoint(3, kEntryRotation, kArrival); }
+void MenuGlav::Ba2() { Viewpoint(4, kEntryRotation, kArrival); }
+
+void MenuGlav::Apply(const char* state) {
+    for (int i = 0; i < kEntries; ++i)
+        if (state[i] == 'A') Entry(i).SetActive(true);
+    for (int i = 0; i < kEntries; ++i)
+        if (state[i] == 'I') Entry(i).SetActive(false);
+}
+
+void MenuGlav::MainState() { Apply(kMain); }
+
+void MenuGlav::Dif() {
+    bolMe = false;
+    MainState();
+}
+void MenuGlav::Ply() { Apply(kPlay); }
+void MenuGlav::Inf() { Apply(kInfo); }
+void MenuGlav::Caa() { Apply(kCameraMode); }
+void MenuGlav::Kaaa() { Apply(kKaaa); }
+void MenuGlav::Conso() { Apply(kTerminal); }
+
+void MenuGlav::Me() {
+    bool opening = !bolMe;
+    bolMe = opening;
+    Apply(opening ? kExtraOpen : kExtraClosed);
+}
+
+void MenuGlav::ChooseSlot(int n) {
+    auto i = static_cast<std::size_t>(n - 1);
+    if (i >= ect.size() || ect[i] == 0) return;
+    cnPan->SetActive(false);
+    coFn->SetActive(true);
+    std::string question = slot_text::LoadQuestion(Langvich, n);
+    if (!question.empty()) tema->text = question;
+    canop.assign(kSlots, 0);
+    canop[i] = 1;
+}
+
+void MenuGlav::cnAc() {
+    Load->SetActive(true);
+    TwLo->SetActive(true);
+    for (int n = 1; n <= kSlots && n <= static_cast<int>(canop.size()); ++n) {
+        if (canop[static_cast<std::size_t>(n - 1)] == 0) continue;
+        Store& store = *Svc().store;
+        store.SetString(keys::kSlotRequest, keys::SlotRequest(n));
+        Svc().app->LoadLevel(store.GetInt(keys::SlotLevel(n)));
+        return;
+    }
+}
+
+void MenuGlav::cnNea() {
+    cnPan->SetActive(true);
+    coFn->SetActive(false);
+}
+
+void MenuGlav::PlayGame() {
+    Load->SetActive(true);
+    TwLo->SetActive(true);
+    Svc().store->SetString(keys::kSlotRequest, keys::kNewGameRequest);
+    Svc().app->LoadLevel(1);
+}
+
+void MenuGlav::VkGr() { Svc().app->OpenUrl(Svc().app->Settings().Get("url.group")); }
+void MenuGlav::GpG() { Svc().app->OpenUrl(Svc().app->Settings().Get("url.gamesList")); }
+void MenuGlav::Qu() { Svc().app->Quit(); }
+
+const char* MenuGlav::Answer(const std::string& command) {
+    if (command == "help") return kHelpAnswer;
+    if (command == "lamp vigil" || command == "console off") return kConsoleAnswer;
+    return kIdleAnswer;
+}
+
+void MenuGlav::Ent() {
+    const std::string command = vvod->text;
+    bse = command == "help" || command == "exit" || command == "cam" || command == "lamp vigil" || command == "console off";
+    if (command == "exit") Apply(kNothing);
+    if (command == "cam") Caa();
+    if (command == "lamp vigil" || command == "console off") {
+        Svc().store->SetInt(keys::kConsole, command == "lamp vigil" ? 1 : 0);
+        Svc().app->LoadLevel(0);
+    }
+    tx1->text = Answer(command);
+    vvod->SetText("");
+}
+
+}  // namespace lt

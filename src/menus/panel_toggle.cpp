@@ -1,0 +1,13 @@
+#include "menus/panel_toggle.h"
+
+namespace lt {
+
+LT_REGISTER_COMPONENT(PanelToggle)
+
+void PanelToggle::Operations(OperationList& ops) {
+    ops("Show", [this] { Show(); });
+    ops("Hide", [this] { Hide(); });
+    ops("Flip", [this] { Flip(); });
+}
+
+}  // namespace lt

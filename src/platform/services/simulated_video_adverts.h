@@ -1,0 +1,107 @@
+#pragma once
+// The video-advert service of this build, simulated: placements load for a short while
+// after Initialize (and again after each show), then report ready. In a window a shown
+// video is a full-screen overlay that plays for a few seconds, with a skip button when
+// the placement allows it. Headless (and whenever the script has decided) a video ends
+// at the service's next step with the decided outcome, finished when none was decided.
+//
+// Reports run from BeforeUpdate, on the game thread, never from inside Show. A report
+// whose callback reads an empty link is ended there and noted in the engine's report log.
+//
+// The placements it serves come from the build settings:
+//   "video.placements"  comma-separated placement names
+//   "video.unskippable" comma-separated names of those that cannot be skipped
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/loop/engine_module.h"
+#include "platform/services/video_adverts.h"
+
+namespace lt {
+
+class BuildSettings;
+class GameObject;
+class Log;
+
+struct SimulatedVideoDef {
+    std::vector<std::string> placements;
+    std::vector<std::string> unskippable;
+    float loadSeconds = 1;  // unscaled seconds from Initialize (or a show's end) to ready
+    float playSeconds = 5;  // length of a video in a window
+    bool headless = true;
+    static SimulatedVideoDef FromSettings(const BuildSettings& settings, bool headless);
+};
+
+class SimulatedVideoAdverts final : public VideoAdverts, public EngineModule {
+public:
+    // What the script decides for the next video ("advert finished|skipped|failed|unready").
+    enum class Outcome { None, Finished, Skipped, Failed, Unready };
+
+    explicit SimulatedVideoAdverts(SimulatedVideoDef def);
+    ~SimulatedVideoAdverts() override;
+
+    // ---- VideoAdverts ----
+    void Initialize(std::string_view gameId, bool testMode) override;
+    bool IsInitialized() const override { return initialized_; }
+    bool IsReady(std::string_view placement) const override;
+    std::optional<PlacementContent> GetPlacementContent(std::string_view placement) const override;
+    void Show(const PlacementContent& content) override;
+    void Show(const PlacementContent& content, FinishCallback onFinish) override;
+
+    // Finished, skipped or failed: the next video shown ends so, whatever the player does.
+    // Unready: every placement reports not ready until another outcome is decided.
+    void SetNextOutcome(Outcome outcome) { next_ = outcome; }
+    // The script's word for an outcome; throws std::invalid_argument naming it otherwise.
+    static Outcome ParseOutcome(std::string_view word);
+
+    const std::string& GameId() const { return gameId_; }
+    bool TestMode() const { return testMode_; }
+    bool Showing() const { return showing_.has_value(); }
+    // Placements shown so far, in order (tests, the development overlay).
+    const std::vector<std::string>& ShownPlacements() const { return shown_; }
+    // The overlay's skip button, as a touch on it would (window only).
+    void Skip() { skipRequested_ = true; }
+
+    // ---- EngineModule ----
+    void BeforeUpdate(Scene& scene) override;
+    void OnLevelUnloading(Scene& scene) override;
+
+private:
+    struct PlacementState {
+        std::string name;
+        bool skippable = true;
+        double readyAt = 0;  // on clock_
+    };
+    struct Playing {
+        PlacementContent content;
+        FinishCallback onFinish;
+        std::optional<ShowResult> decided;  // ends at the next step with this
+        bool skippable = true;
+        double endsAt = 0;
+        GameObject* overlay = nullptr;
+        GameObject* label = nullptr;
+    };
+    PlacementState* Find(std::string_view name);
+    const PlacementState* Find(std::string_view name) const;
+    void Start(const PlacementContent& content, FinishCallback onFinish);
+    void End(Scene& scene, ShowResult result);
+    void Deliver(Scene& scene, const FinishCallback& onFinish, ShowResult result);
+    void BuildOverlay(Scene& scene, Playing& p);
+    void UpdateOverlay(Playing& p);
+
+    SimulatedVideoDef def_;
+    std::vector<PlacementState> placements_;
+    std::string gameId_;
+    bool testMode_ = false;
+    bool initialized_ = false;
+    double clock_ = 0;  // unscaled seconds seen by the service
+    Outcome next_ = Outcome::None;
+    std::optional<Playing> showing_;
+    std::vector<FinishCallback> pendingFailures_;  // shows asked for while another played
+    std::vector<std::string> shown_;
+    std::vector<std::string> notes_;  // for the engine's report log, at the next step
+    bool skipRequested_ = false;
+};
+
+}  // namespace lt

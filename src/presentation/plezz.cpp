@@ -1,0 +1,99 @@
+#include "presentation/plezz.h"
+
+#include "persistence/keys.h"
+#include "platform/loop/random.h"
+#include "platform/loop/time.h"
+#include "platform/services/app.h"
+#include "platform/services/services.h"
+#include "platform/store/store.h"
+#include "platform/ui/text.h"
+
+namespace lt {
+
+LT_REGISTER_COMPONENT(Plezz)
+
+namespace {
+constexpr int kTexts = 4;
+const char* const kRussian[kTexts] = {
+    "Понравилось приложение?\nПомогите его развитию отзывом\nна Google Play",
+    "оценить",
+    "позже",
+    "никогда",
+};
+const char* const kEnglish[kTexts] = {
+    "Like the app?\nHelp the development.\nLeave feedback on Google Play",
+    "estimate",
+    "later",
+    "never",
+};
+}  // namespace
+
+const char* Plezz::RussianText(int slot) { return slot >= 0 && slot < kTexts ? kRussian[slot] : ""; }
+const char* Plezz::EnglishText(int slot) { return slot >= 0 && slot < kTexts ? kEnglish[slot] : ""; }
+
+void Plezz::Fields(FieldVisitor& v) {
+    v("lang", lang);
+    v("Langvich", Langvich);
+    v("Timmer", Timmer);
+    v("speed", speed);
+    v("ot", ot);
+    v("dov", dov);
+    v("Neverno", Neverno);
+    v("T", T);
+    v("Thi", Thi);
+}
+
+void Plezz::Operations(OperationList& ops) {
+    ops("Ocenit", [this] { Ocenit(); });
+    ops("Pothe", [this] { Pothe(); });
+    ops("Never", [this] { Never(); });
+    ops("Sava", [this] { Sava(); });
+}
+
+void Plezz::FillTexts(const char* (*table)(int)) {
+    for (int i = 0; i < kTexts; ++i) lang[static_cast<std::size_t>(i)]->text = table(i);
+}
+
+void Plezz::OnStart() {
+    Store& store = *Svc().store;
+    Timmer = store.GetFloat(keys::kRatingTimer);
+    if (Timmer > 0) T = true;
+    else Timmer = Svc().random->Range(ot, dov);
+    Neverno = store.GetInt(keys::kRatingNever) != 1;
+    Langvich = store.GetString(keys::kLanguage);
+    if (Langvich == "RU") FillTexts(&RussianText);
+    else if (Langvich == "EN") FillTexts(&EnglishText);
+}
+
+void Plezz::OnFixedUpdate() {
+    if (!Neverno || !T) return;
+    Timmer -= speed * Svc().time->delta;
+    if (Timmer < 0) {
+        Thi->SetActive(true);
+        T = false;
+    }
+}
+
+void Plezz::Ocenit() {
+    Svc().store->SetInt(keys::kRatingNever, 1);
+    App& app = *Svc().app;
+    app.OpenUrl(app.Settings().Get("url.storePage"));
+    Thi->SetActive(false);
+}
+
+void Plezz::Pothe() {
+    Svc().store->SetInt(keys::kRatingNever, 0);
+    Timmer = Svc().random->Range(ot + kLaterDelay, dov + kLaterDelay);
+    Thi->SetActive(false);
+    T = true;
+}
+
+void Plezz::Never() {
+    Svc().store->SetInt(keys::kRatingNever, 1);
+    Neverno = false;
+    Thi->SetActive(false);
+}
+
+void Plezz::Sava() { Svc().store->SetFloat(keys::kRatingTimer, Timmer); }
+
+}  // namespace lt

@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/scene/object.h"
+#include "platform/scene/registry.h"
+namespace lt {
+class ByyybYY : public Component {
+public:
+    LT_COMPONENT_TYPE(ByyybYY)
+    bool b = false;
+    float Timer = 0;
+};
+}

@@ -1,0 +1,96 @@
+#pragma once
+// Runs the game itself headless on level 1 with a script, in a scratch data folder, and
+// reads back what it left: scene dumps and the settings file (with the sqlite3 client, as
+// a developer looks at it).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace lt::test {
+
+class GameRun {
+public:
+    GameRun() {
+        char name[] = "/tmp/lintara-run-XXXXXX";
+        if (mkdtemp(name)) dir_ = name;
+    }
+    ~GameRun() {
+        std::error_code ec;
+        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+    }
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    const std::string& dir() const { return dir_; }
+    std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+
+    // Runs level 1 for `seconds` with the script; "DIR" in it stands for the data folder.
+    // Returns the exit code; the output goes to run.log.
+    int Run(std::string script, double seconds) {
+        for (std::size_t at; (at = script.find("DIR")) != std::string::npos;) script.replace(at, 3, dir_);
+        std::ofstream(Path("script.txt")) << script;
+        const std::string command = std::string(LINTARA_BINARY) + " --headless --level 1 --seconds " + std::to_string(seconds) +
+                                    " --levels " + LINTARA_SOURCE_DIR + "/levels --data " + dir_ + " --script " + Path("script.txt") +
+                                    " --dump " + Path("end.json") + " > " + Path("run.log") + " 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Log() const {
+        std::ifstream in(Path("run.log"));
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // A statement through the sqlite3 client; its output, or "" when there is no client.
+    std::string Sql(const std::string& sql) const {
+        const std::string command = "sqlite3 " + Path("settings.db") + " \"" + sql + "\" 2>&1";
+        std::string out;
+        if (FILE* p = popen(command.c_str(), "r")) {
+            char buf[512];
+            while (std::fgets(buf, sizeof buf, p)) out += buf;
+            pclose(p);
+        }
+        return out;
+    }
+    static bool HaveSqliteClient() { return std::system("command -v sqlite3 > /dev/null 2>&1") == 0; }
+
+private:
+    std::string dir_;
+};
+
+// One dump, with the objects found by path.
+class Dump {
+public:
+    explicit Dump(const std::string& path) {
+        std::ifstream in(path);
+        if (!in) throw std::runtime_error("no dump at " + path);
+        json_ = nlohmann::json::parse(in);
+    }
+    const nlohmann::json& Object(const std::string& path) const {
+        for (const auto& o : json_["objects"])
+            if (o["path"] == path) return o;
+        throw std::runtime_error("the dump has no object " + path);
+    }
+    // By name, for objects that change parents (the items).
+    const nlohmann::json& Named(const std::string& name) const {
+        for (const auto& o : json_["objects"])
+            if (o["name"] == name) return o;
+        throw std::runtime_error("the dump has no object named " + name);
+    }
+    const nlohmann::json& Fields(const std::string& path, const std::string& type) const {
+        for (const auto& c : Object(path)["components"])
+            if (c["type"] == type) return c["fields"];
+        throw std::runtime_error("the dump has no " + type + " on " + path);
+    }
+    bool Shown(const std::string& path) const { return Object(path)["activeSelf"].get<bool>(); }
+    float Pos(const std::string& path, int axis) const { return Object(path)["position"][axis].get<float>(); }
+
+private:
+    nlohmann::json json_;
+};
+
+}  // namespace lt::test

@@ -1,0 +1,76 @@
+// Level 1 played by a script through the whole game: the hero walks to the crowbar, picks
+// it up by pointing, takes it in hand and drops down the stairwell onto the landing below.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "platform/app/host.h"
+#include "platform/math/numbers.h"
+
+namespace lt::test {
+namespace {
+
+const nlohmann::json* ObjectAt(const nlohmann::json& dump, const std::string& path) {
+    for (const auto& o : dump["objects"])
+        if (o["path"] == path) return &o;
+    return nullptr;
+}
+
+const nlohmann::json* FieldsOf(const nlohmann::json& object, const std::string& type) {
+    for (const auto& c : object["components"])
+        if (c["type"] == type) return &c["fields"];
+    return nullptr;
+}
+
+TEST(Level1Script, TheCrowbarIsTakenInHandAndTheDropHurts) {
+    HostDef def;
+    def.headless = true;
+    def.echoLog = false;
+    def.levelsDir = std::string(LINTARA_SOURCE_DIR) + "/levels";
+    Host host(def);
+    host.GetEngine().LoadLevel(1);
+    host.SetScript(LoadScript(std::string(LINTARA_SOURCE_DIR) + "/tests/hero/scripts/level1_crowbar_drop.txt"));
+    while (host.Elapsed() < 15) host.Frame(1.0f / 60);
+
+    // The landing's log line carries the damage.
+    std::optional<float> damage;
+    for (const std::string& line : host.GetEngine().log.Lines())
+        if (line.rfind("Bbb -", 0) == 0) {
+            ASSERT_FALSE(damage) << "one hard landing only";
+            damage = ParseFloat(line.substr(5));
+        }
+    ASSERT_TRUE(damage) << "no hard landing was logged";
+    EXPECT_GT(*damage, 33.0f);
+
+    const std::string path = (std::filesystem::temp_directory_path() / "lintara_level1_script_dump.json").string();
+    host.Dump(path);
+    nlohmann::json dump;
+    std::ifstream(path) >> dump;
+    std::filesystem::remove(path);
+
+    const nlohmann::json* hero = ObjectAt(dump, "Player");
+    ASSERT_TRUE(hero);
+    EXPECT_LT((*hero)["position"][1].get<float>(), -1.0f) << "downstairs";
+    const nlohmann::json* state = FieldsOf(*hero, "DocherInvent");
+    ASSERT_TRUE(state);
+    EXPECT_NEAR((*state)["Heps"].get<float>(), 100 - *damage, 1e-3f);
+    EXPECT_EQ((*state)["cot"], 1);
+    EXPECT_EQ((*state)["viborItem"], 2);
+
+    // The crowbar is in the hand and shown; the other items still lie where they were.
+    const nlohmann::json* crowbar = ObjectAt(dump, "Player/Camera/Arm/Lom");
+    ASSERT_TRUE(crowbar);
+    EXPECT_EQ((*crowbar)["layer"], 11);
+    EXPECT_EQ((*crowbar)["activeSelf"], true);
+    for (const char* item : {"Items/Fonar", "Items/Vodka", "Items/skotch"}) {
+        const nlohmann::json* o = ObjectAt(dump, item);
+        ASSERT_TRUE(o) << item;
+        EXPECT_EQ((*o)["layer"], 10) << item;
+    }
+}
+
+}  // namespace
+}  // namespace lt::test

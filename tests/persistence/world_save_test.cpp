@@ -1,0 +1,299 @@
+// The save slots: Saving writes the slot record (rounded poses, health as it is, one block
+// per item by its layer), Louding restores it at the next level start; an interrupted save
+// leaves the slot as it was.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine_fixture.h"
+#include "hero/docher_invent.h"
+#include "persistence/keys.h"
+#include "platform/app/host.h"
+#include "platform/level/level_loader.h"
+#include "platform/math/numbers.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/mesh_collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/store/store.h"
+
+namespace lt {
+namespace {
+
+// A fresh game level: the hero with his hand and head anchors, the four items lying
+// loose, the hero state with its six slot pictures.
+constexpr const char* kLevel = R"({"objects": [
+  {"name": "Floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [60, 1, 60]}]},
+  {"name": "Hero", "tag": "Player", "position": [2, 1, 3], "components": [
+    {"type": "RigidBody", "freezeRotationX": true, "freezeRotationY": true, "freezeRotationZ": true},
+    {"type": "CapsuleCollider", "radius": 0.3, "height": 1.73}],
+   "children": [{"name": "Camera", "position": [0, 0.611, 0], "children": [
+     {"name": "Arm", "position": [0.3, -0.3, 0.5]}, {"name": "Head", "position": [0, 0.1, 0]}]}]},
+  {"name": "Lom", "layer": 10, "position": [5, 0.5, 5], "components": [
+    {"type": "RigidBody"}, {"type": "CapsuleCollider", "radius": 0.05, "height": 0.9}]},
+  {"name": "Fonar", "layer": 10, "position": [6, 0.5, 5], "components": [
+    {"type": "RigidBody"}, {"type": "MeshCollider", "mesh": "cylinder", "convex": true}]},
+  {"name": "Vodka", "layer": 10, "position": [7, 0.5, 5], "components": [
+    {"type": "RigidBody"}, {"type": "MeshCollider", "mesh": "cylinder", "convex": true}]},
+  {"name": "skotch", "layer": 10, "position": [8, 0.5, 5], "components": [
+    {"type": "RigidBody"}, {"type": "MeshCollider", "mesh": "cylinder", "convex": true}]},
+  {"name": "State", "components": [{"type": "DocherInvent",
+    "item": ["Canvas/S0", "Canvas/S1", "Canvas/S2", "Canvas/S3", "Canvas/S4", "Canvas/S5"],
+    "icon": ["icons/empty.png", "icons/flashlight.png", "icons/crowbar.png", "icons/bottle.png", "icons/tape.png"],
+    "Arm": "Hero/Camera/Arm", "HedD": "Hero/Camera/Head", "Scen": 1,
+    "itemSave": ["Lom", "Fonar", "Vodka", "skotch"], "PlayerGame": "Hero", "Heps": 100}]},
+  {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "S0", "components": [{"type": "Rect"}, {"type": "Image"}]},
+    {"name": "S1", "components": [{"type": "Rect"}, {"type": "Image"}]},
+    {"name": "S2", "components": [{"type": "Rect"}, {"type": "Image"}]},
+    {"name": "S3", "components": [{"type": "Rect"}, {"type": "Image"}]},
+    {"name": "S4", "components": [{"type": "Rect"}, {"type": "Image"}]},
+    {"name": "S5", "components": [{"type": "Rect"}, {"type": "Image"}]}]}
+]})";
+
+struct TempDirectory {
+    TempDirectory() {
+        char name[] = "/tmp/lintara-save-XXXXXX";
+        if (mkdtemp(name)) path = name;
+    }
+    ~TempDirectory() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+    std::string path;
+};
+
+constexpr const char* kItems[] = {"Lom", "Fonar", "Vodka", "skotch"};
+
+class SaveRig {
+public:
+    explicit SaveRig(const std::string& dataDir = "") : host_(Def(dataDir)) {}
+
+    // Starts the level; its first frame runs paused, so the start (and a load) is seen
+    // before any physics step moves a thing.
+    void Start() {
+        Engine& e = host_.GetEngine();
+        e.SetScene(LoadLevelText(kLevel, "save-test.json", e.services));
+        e.time.timeScale = 0;
+        host_.Frame(1.0f / 60);
+        e.time.timeScale = 1;
+    }
+    void Run(float seconds) {
+        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i) host_.Frame(1.0f / 60);
+    }
+    Engine& engine() { return host_.GetEngine(); }
+    Store& store() { return engine().GetStore(); }
+    // By path, or by name for the items, which move between the world and the hand.
+    GameObject& Find(const std::string& path) {
+        if (GameObject* o = host_.GetScene().Find(path)) return *o;
+        for (auto& o : host_.GetScene().Objects())
+            if (o->name == path) return *o;
+        throw std::runtime_error("no object " + path);
+    }
+    DocherInvent& state() { return *Find("State").GetComponent<DocherInvent>(); }
+    Transform& arm() { return Find("Hero/Camera/Arm").transform; }
+    // Saves through the loop's guard, as the confirmation button's call runs.
+    void SaveInto(int slot) {
+        state().Saver = slot;
+        host_.GetScene().Invoke(state(), [&] { state().Savet(); });
+    }
+
+private:
+    static HostDef Def(const std::string& dataDir) {
+        HostDef d;
+        d.headless = true;
+        d.echoLog = false;
+        d.dataDir = dataDir;
+        return d;
+    }
+    Host host_;
+};
+
+// Every key a slot may hold, with its value, absent keys left out.
+std::map<std::string, std::string> SlotKeys(const Store& s, int n) {
+    std::map<std::string, std::string> keys;
+    auto f = [&](const std::string& k) { if (s.HasKey(k)) keys[k] = FormatFloat(s.GetFloat(k)); };
+    auto i = [&](const std::string& k) { if (s.HasKey(k)) keys[k] = std::to_string(s.GetInt(k)); };
+    f(keys::SlotHealth(n));
+    i(keys::SlotUsed(n));
+    i(keys::SlotLevel(n));
+    for (const char* axis : {"X", "Y", "Z", "YR"}) f(keys::SlotPlayer(n, axis));
+    for (const char* item : kItems) {
+        i(keys::SlotItem(n, item));
+        for (const char* suffix : {"X", "Y", "Z", "XR", "YR", "ZR"}) f(keys::SlotItem(n, item, suffix));
+    }
+    return keys;
+}
+
+// The scene as the player leaves it: crowbar in the hand, flashlight taped to the head,
+// the bottle loose at a pose with more than three decimals, the tape loose.
+void Arrange(SaveRig& rig) {
+    GameObject& lom = rig.Find("Lom");
+    lom.transform.SetParent(&rig.arm(), true);
+    lom.layer = DocherInvent::kHeldLayer;
+    GameObject& fonar = rig.Find("Fonar");
+    fonar.transform.SetParent(&rig.Find("Hero/Camera/Head").transform, true);
+    fonar.layer = DocherInvent::kHeldLayer;
+    rig.Find("Vodka").transform.SetPosition({1.23456f, 0.9996f, -7.0004f});
+    rig.Find("Vodka").transform.SetEulerAngles({10.12345f, 45.6789f, 0});
+    rig.Find("skotch").transform.SetPosition({-3.5f, 0.25f, 12});
+    GameObject& hero = rig.Find("Hero");
+    hero.transform.SetPosition({4.56789f, 1.0001f, -2.22222f});
+    hero.transform.SetEulerAngles({10, 123.45678f, 5});  // a tilt the save does not keep
+    rig.state().Heps = 57.123456f;
+}
+
+TEST(WorldSave, SavingWritesTheSlotRecord) {
+    SaveRig rig;
+    rig.Start();
+    Arrange(rig);
+    const float yaw = rig.Find("Hero").transform.EulerAngles().y;
+    const Vec3 bottleAngles = rig.Find("Vodka").transform.EulerAngles();
+    rig.SaveInto(3);
+
+    const Store& s = rig.store();
+    EXPECT_EQ(s.GetFloat("Heps3"), 57.123456f) << "health is not rounded";
+    EXPECT_EQ(s.GetInt("Save3"), 1);
+    EXPECT_EQ(s.GetInt("SceneOpen3"), 1);
+    struct Rounded {
+        const char* key;
+        float expected;
+    };
+    const Rounded rounded[] = {
+        {"Save3PlayerX", 4.568f}, {"Save3PlayerY", 1.0f}, {"Save3PlayerZ", -2.222f},
+        {"Save3PlayerYR", RoundThroughText3(yaw)},
+        {"SaveItm3VodkaX", 1.235f}, {"SaveItm3VodkaY", 1.0f}, {"SaveItm3VodkaZ", -7.0f},
+        {"SaveItm3VodkaXR", RoundThroughText3(bottleAngles.x)}, {"SaveItm3VodkaYR", RoundThroughText3(bottleAngles.y)},
+        {"SaveItm3VodkaZR", RoundThroughText3(bottleAngles.z)},
+        {"SaveItm3skotchX", -3.5f}, {"SaveItm3skotchY", 0.25f}, {"SaveItm3skotchZ", 12.0f},
+    };
+    for (const Rounded& r : rounded) {
+        SCOPED_TRACE(r.key);
+        EXPECT_EQ(s.GetFloat(r.key), r.expected);
+    }
+    EXPECT_NEAR(s.GetFloat("Save3PlayerYR"), 123.457f, 0.001f);
+    // Held items (the taped flashlight too) keep only their flag.
+    for (const char* held : {"Lom", "Fonar"}) {
+        SCOPED_TRACE(held);
+        EXPECT_TRUE(s.HasKey(keys::SlotItem(3, held)));
+        EXPECT_EQ(s.GetInt(keys::SlotItem(3, held)), 0);
+        EXPECT_FALSE(s.HasKey(keys::SlotItem(3, held, "X")));
+    }
+    EXPECT_EQ(s.GetInt("SaveItm3Vodka"), 1);
+    EXPECT_EQ(s.GetInt("SaveItm3skotch"), 1);
+    EXPECT_TRUE(SlotKeys(s, 4).empty()) << "no other slot is touched";
+}
+
+TEST(WorldSave, LoadingRestoresTheHeroAndEveryItem) {
+    SaveRig rig;
+    rig.Start();
+    Arrange(rig);
+    rig.SaveInto(3);
+    const float yaw = rig.store().GetFloat("Save3PlayerYR");
+
+    rig.store().SetString(keys::kSlotRequest, keys::SlotRequest(3));
+    rig.Start();
+    DocherInvent& st = rig.state();
+    EXPECT_EQ(st.saveVers, 3);
+    EXPECT_EQ(st.Heps, 57.123456f);
+    Transform& hero = rig.Find("Hero").transform;
+    EXPECT_EQ(hero.Position(), (Vec3{4.568f, 1.0f, -2.222f}));
+    const Vec3 e = hero.EulerAngles();
+    EXPECT_NEAR(e.x, 0, 1e-3f) << "a pure yaw";
+    EXPECT_NEAR(e.z, 0, 1e-3f);
+    EXPECT_NEAR(e.y, yaw, 1e-3f);
+
+    // Crowbar and the taped flashlight: hidden in the hand, listed in the slot list.
+    for (const char* held : {"Lom", "Fonar"}) {
+        SCOPED_TRACE(held);
+        GameObject& o = rig.Find(held);
+        EXPECT_EQ(o.transform.Parent(), &rig.arm());
+        EXPECT_FALSE(o.ActiveSelf());
+        EXPECT_EQ(o.layer, DocherInvent::kHeldLayer);
+        EXPECT_EQ(o.transform.LocalPosition(), (Vec3{0, 0, 0}));
+        EXPECT_FALSE(o.GetComponent<RigidBody>()->useGravity);
+        EXPECT_EQ(o.GetComponent<RigidBody>()->Constraints(), RigidBody::kFreezeAll);
+    }
+    EXPECT_TRUE(rig.Find("Lom").GetComponent<CapsuleCollider>()->isTrigger);
+    EXPECT_TRUE(rig.Find("Fonar").GetComponent<MeshCollider>()->isTrigger);
+    EXPECT_EQ(rig.Find("Fonar").transform.LocalEulerAngles(), (Vec3{0, 0, 0}));
+    EXPECT_FALSE(st.fnr) << "the head lamp is off after a load";
+    EXPECT_EQ(st.cot, 2);
+    EXPECT_EQ(st.Tt.items[0].Get(), &rig.Find("Lom").transform);
+    EXPECT_EQ(st.Tt.items[1].Get(), &rig.Find("Fonar").transform);
+    EXPECT_EQ(st.ajch[0], 2);
+    EXPECT_EQ(st.ajch[1], 1);
+
+    // Loose items: at their rounded poses, still loose.
+    GameObject& vodka = rig.Find("Vodka");
+    EXPECT_EQ(vodka.transform.Position(), (Vec3{1.235f, 1.0f, -7.0f}));
+    EXPECT_NEAR(vodka.transform.EulerAngles().y, 45.679f, 2e-3f);
+    EXPECT_EQ(vodka.layer, DocherInvent::kLooseLayer);
+    EXPECT_EQ(vodka.transform.Parent(), nullptr);
+    EXPECT_TRUE(vodka.ActiveSelf());
+    EXPECT_EQ(rig.Find("skotch").transform.Position(), (Vec3{-3.5f, 0.25f, 12}));
+
+    // The request stays: the next game level restores the same slot again.
+    EXPECT_EQ(rig.store().GetString(keys::kSlotRequest), "Seve3");
+}
+
+TEST(WorldSave, ASlotWithoutKeysPutsTheHeroAtTheOriginAndEveryItemInTheHand) {
+    SaveRig rig;
+    rig.store().SetString(keys::kSlotRequest, keys::SlotRequest(5));
+    rig.Start();
+    EXPECT_EQ(rig.state().Heps, 0);
+    EXPECT_EQ(rig.Find("Hero").transform.Position(), (Vec3{0, 0, 0}));
+    EXPECT_NEAR(rig.Find("Hero").transform.EulerAngles().y, 0, 1e-3f);
+    for (const char* item : kItems) {
+        SCOPED_TRACE(item);
+        EXPECT_EQ(rig.Find(item).transform.Parent(), &rig.arm());
+        EXPECT_EQ(rig.Find(item).layer, DocherInvent::kHeldLayer);
+    }
+    EXPECT_EQ(rig.state().cot, 4);
+}
+
+TEST(WorldSave, AnItemOnAnotherLayerWritesNothing) {
+    SaveRig rig;
+    rig.Start();
+    rig.Find("skotch").layer = 0;
+    rig.SaveInto(2);
+    EXPECT_FALSE(rig.store().HasKey("SaveItm2skotch"));
+    EXPECT_FALSE(rig.store().HasKey("SaveItm2skotchX"));
+    EXPECT_EQ(rig.store().GetInt("SaveItm2Vodka"), 1);
+}
+
+// A save that stops at a missing link takes all of its keys back, on the disk too.
+TEST(WorldSave, AnInterruptedSaveLeavesTheSlotAsItWas) {
+    TempDirectory dir;
+    std::map<std::string, std::string> before, emptyBefore;
+    {
+        SaveRig rig(dir.path);
+        rig.Start();
+        rig.SaveInto(3);  // the old record: everything loose where the level puts it
+        rig.Run(0.05f);
+        before = SlotKeys(rig.store(), 3);
+        ASSERT_FALSE(before.empty());
+        emptyBefore = SlotKeys(rig.store(), 6);
+
+        Arrange(rig);
+        rig.state().itemSave.items[2].Clear();  // the bottle's link is lost
+        rig.engine().diag.Clear();
+        rig.SaveInto(3);
+        rig.SaveInto(6);
+        EXPECT_NE(test::Joined(rig.engine().diag.Lines()).find("itemSave"), std::string::npos)
+            << "the loop still reports the missing link";
+        EXPECT_EQ(SlotKeys(rig.store(), 3), before);
+        EXPECT_EQ(SlotKeys(rig.store(), 6), emptyBefore) << "an empty slot stays empty";
+        rig.Run(0.05f);
+    }
+    SaveRig reopened(dir.path);
+    EXPECT_EQ(SlotKeys(reopened.store(), 3), before);
+    EXPECT_FALSE(reopened.store().HasKey("Save6"));
+}
+
+}  // namespace
+}  // namespace lt
