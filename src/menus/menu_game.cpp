@@ -178,6 +178,8 @@ void MenuGame::SavDa() { Entry(8).SetActive(false); }
 void MenuGame::SavNet() { Entry(8).SetActive(false); }
 
 void MenuGame::ReName() {
+    // A save that stopped part-way is taken back whole; the label then stays as it was.
+    if (Svc().store->GetInt(keys::SlotUsed(GTR + 1)) != 1) return;
     std::string label = slot_text::Saved(Langvich, GTR + 1);
     if (!label.empty()) sa[static_cast<std::size_t>(GTR)]->text = label;
 }

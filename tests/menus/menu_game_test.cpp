@@ -226,6 +226,17 @@ TEST_F(MenuGameTest, SavingAsksNamingTheSlotAndRelabelsIt) {
     }
 }
 
+TEST_F(MenuGameTest, ASaveThatStopsPartWayKeepsTheSlotLabel) {
+    Start([](Store& s) { s.SetString(keys::kLanguage, "EN"); });
+    game.Get<DocherInvent>("Player").PlayerGame.Clear();  // the record cannot be finished
+    game.Press(M + "/MenuButton");
+    game.Press(P + "/Bar/Save");
+    game.Press(P + "/SaveSlots/Slot6");
+    game.Press(P + "/SaveAsk/Yes");
+    EXPECT_EQ(game.GetStore().GetInt(keys::SlotUsed(6)), 0);
+    EXPECT_EQ(game.Get<Text>(P + "/SaveSlots/Slot6/Label").text, "Cell 6");
+}
+
 TEST_F(MenuGameTest, NoToTheSaveQuestionSavesNothing) {
     Start([](Store& s) { s.SetString(keys::kLanguage, "EN"); });
     game.Press(M + "/MenuButton");
