@@ -104,7 +104,6 @@ private:
     void NewGame();
     void AddHandChildren();  // the rebuild loop without the clearing
     void ClearSlots();
-    void Take(GameObject& o);      // into the hand, hidden, layer 11
     void Throw(GameObject& o, int kind);  // out of the hand at SpawnArm, layer 10
     void ArmScare(bool armed);
     const std::string& Icon(int kind) const;  // icon[kind]; a missing picture stops the callback

@@ -77,12 +77,11 @@ void PlayerMoveController::OnCreate() {
 
 void PlayerMoveController::OnRemove() {
     // The joystick may already be gone with its canvas; then there is nothing to undo.
-    Joystick* right = rightController.Get();
-    if (right && right == subscribedTo_) {
+    if (Joystick* right = subscribedTo_.Get()) {
         right->Unsubscribe(movedSub_);
         right->Unsubscribe(touchSub_);
     }
-    subscribedTo_ = nullptr;
+    subscribedTo_.Clear();
 }
 
 void PlayerMoveController::OnStart() {

@@ -94,7 +94,9 @@ private:
     void Spawn(GameObject& buttonTemplate);
     void Bleed(float krov);
 
-    Joystick* subscribedTo_ = nullptr;
+    // The joystick the events were subscribed on, kept apart from `rightController` so
+    // that removal unsubscribes from it even if the link was pointed elsewhere since.
+    Link<Joystick> subscribedTo_;
     int movedSub_ = 0, touchSub_ = 0;
 };
 

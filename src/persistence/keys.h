@@ -2,6 +2,8 @@
 // Every stored-settings key of the game, under its exact text and kind. No other file
 // spells a key by hand: settings are read and written through these names, and the
 // save-slot keys through the builders below (slot numbers 1..8, in decimal).
+#include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -40,10 +42,29 @@ inline std::string SlotRequest(int n) { return "Seve" + std::to_string(n); }    
 inline std::string SlotUsed(int n) { return "Save" + std::to_string(n); }               // int: 1 = holds a save
 inline std::string SlotLevel(int n) { return "SceneOpen" + std::to_string(n); }         // int: level index
 inline std::string SlotHealth(int n) { return "Heps" + std::to_string(n); }             // float
-inline std::string SlotPlayer(int n, std::string_view axis) {                          // float: "X", "Y", "Z", "YR"
+// The hero's pose in a slot record: position "X", "Y", "Z" and heading "YR".
+inline constexpr const char* kPlayerSuffixes[] = {"X", "Y", "Z", "YR"};
+// A loose item's pose in a slot record: position "X", "Y", "Z", angles "XR", "YR", "ZR".
+inline constexpr const char* kItemSuffixes[] = {"X", "Y", "Z", "XR", "YR", "ZR"};
+
+namespace detail {
+template <std::size_t N>
+inline void RequirePart(std::string_view part, const char* const (&allowed)[N], const char* where) {
+    for (const char* a : allowed)
+        if (part == a) return;
+    // A misspelt part would quietly store under a key nothing reads.
+    throw std::invalid_argument(std::string(where) + ": no slot key is built with \"" + std::string(part) + "\"");
+}
+}  // namespace detail
+
+inline std::string SlotPlayer(int n, std::string_view axis) {  // float: "X", "Y", "Z", "YR"
+    detail::RequirePart(axis, kPlayerSuffixes, "keys::SlotPlayer");
     return "Save" + std::to_string(n) + "Player" + std::string(axis);
 }
-inline std::string SlotItem(int n, std::string_view item, std::string_view suffix = "") {  // int flag, or float with suffix
+// The int flag without a suffix; a float of the item's pose with one of kItemSuffixes.
+inline std::string SlotItem(int n, std::string_view item, std::string_view suffix = "") {
+    detail::RequirePart(item, kItemNames, "keys::SlotItem");
+    if (!suffix.empty()) detail::RequirePart(suffix, kItemSuffixes, "keys::SlotItem");
     return "SaveItm" + std::to_string(n) + std::string(item) + std::string(suffix);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+// The Boo: a short-lived apparition that drifts to the hero and costs him health on a touch.
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 namespace lt {

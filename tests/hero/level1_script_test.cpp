@@ -72,5 +72,46 @@ TEST(Level1Script, TheCrowbarIsTakenInHandAndTheDropHurts) {
     }
 }
 
+// Noclip and the full lighting are rewards: with a fresh store no control the player can
+// reach at the start of level 1 flies or lights the level.
+TEST(Level1Script, NoclipAndLightingAreNotOfferedForFree) {
+    HostDef def;
+    def.headless = true;
+    def.echoLog = false;
+    def.levelsDir = std::string(LINTARA_SOURCE_DIR) + "/levels";
+    Host host(def);
+    host.GetEngine().LoadLevel(1);
+    while (host.Elapsed() < 2) host.Frame(1.0f / 60);
+
+    const std::string path = (std::filesystem::temp_directory_path() / "lintara_level1_offers_dump.json").string();
+    host.Dump(path);
+    nlohmann::json dump;
+    std::ifstream(path) >> dump;
+    std::filesystem::remove(path);
+
+    int rewards = 0;
+    for (const auto& button : dump["buttons"]) {
+        for (const auto& call : button["calls"]) {
+            const std::string op = call["operation"];
+            if (op != "NoclipeOn" && op != "LightNoclipeOn") continue;
+            ++rewards;
+            // The button, or the panel that opens it, must be hidden.
+            const std::string at = button["path"];
+            const nlohmann::json* o = ObjectAt(dump, at);
+            ASSERT_TRUE(o) << at;
+            EXPECT_FALSE((*o)["activeInHierarchy"].get<bool>()) << at << " calls " << op;
+        }
+    }
+    EXPECT_GT(rewards, 0) << "the level has the noclip and lighting controls";
+    // The admin panel holds both toggles; its opener is not on the screen either.
+    for (const auto& button : dump["buttons"])
+        for (const auto& call : button["calls"])
+            if (call["operation"] == "AdminOn") {
+                const nlohmann::json* o = ObjectAt(dump, button["path"]);
+                ASSERT_TRUE(o);
+                EXPECT_FALSE((*o)["activeInHierarchy"].get<bool>()) << button["path"];
+            }
+}
+
 }  // namespace
 }  // namespace lt::test

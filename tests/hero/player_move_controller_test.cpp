@@ -212,6 +212,17 @@ TEST_F(Movement, OneOffHitsStartABleedThatRunsOut) {
     }
 }
 
+TEST_F(Movement, ANewHitSetsTheBleedAfreshInsteadOfAddingToIt) {
+    Start();
+    PutHero(Find("Zones/Damag1").transform.Position() - Vec3{0, 0.135f, 0});
+    Frames(10);
+    ASSERT_GT(Move().Krov, 14.5f) << "the gas keeps it at 15";
+    PutHero(Find("Zones/Amo").transform.Position() - Vec3{0, 0.135f, 0});
+    Frames(6);
+    EXPECT_LT(Move().Krov, 8.0f);
+    EXPECT_GT(Move().Krov, 7.5f);
+}
+
 TEST_F(Movement, HealingStopsTheBleedingParticles) {
     Start();
     ParticleSystem& red = *Find("Player/Camera/Blood").GetComponent<ParticleSystem>();

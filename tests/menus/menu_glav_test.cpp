@@ -5,6 +5,7 @@
 #include "persistence/keys.h"
 #include "platform/math/numbers.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 
 namespace lt::test {
@@ -105,6 +106,29 @@ TEST_F(MenuGlavTest, LoadingAsksFirstAndLoadsTheLevelTheSlotWasSavedIn) {
     EXPECT_EQ(game.GetApp().PendingLevel(), 1);
     EXPECT_TRUE(game.Active("Canvas/Loading"));
     EXPECT_TRUE(game.Active("Canvas/LoadingHint"));
+}
+
+TEST_F(MenuGlavTest, ThePlayButtonReopensOnTheSlotList) {
+    Start([](Store& s) { s.SetInt(keys::SlotUsed(2), 1); });
+    game.Press("Canvas/Main/Play");
+    game.Press(kSlots + "/Slot2");
+    game.Press("Canvas/Main/Info");  // leaves the question open in the hidden play panel
+    game.Press("Canvas/Main/Play");
+    EXPECT_TRUE(game.Active(kSlots));
+    EXPECT_FALSE(game.Active(kAsk));
+}
+
+TEST_F(MenuGlavTest, TheAuthorsPageCoversTheInfoPanel) {
+    Start();
+    game.Press("Canvas/Main/Info");
+    game.Press("Canvas/InfoPanel/Authors");
+    game.Frames();
+    RectF info = game.Get<Rect>("Canvas/InfoPanel").ScreenRect();
+    RectF authors = game.Get<Rect>("Canvas/Authors").ScreenRect();
+    EXPECT_LE(authors.x, info.x);
+    EXPECT_LE(authors.y, info.y);
+    EXPECT_GE(authors.x + authors.w, info.x + info.w);
+    EXPECT_GE(authors.y + authors.h, info.y + info.h);
 }
 
 TEST_F(MenuGlavTest, YesWithNoSlotChosenShowsTheLoadingScreensAndLoadsNothing) {
