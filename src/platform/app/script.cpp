@@ -1,7 +1,10 @@
 #include "platform/app/script.h"
 
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "platform/math/numbers.h"
@@ -24,6 +27,14 @@ const std::map<std::string, std::vector<Arg>> kCommands = {
     {"screenshot", {Arg::Word}},
     {"dump", {Arg::Word}},
 };
+
+// Times stay in double: a float's 0.1 lies past frame 6's 0.1 s and would land a frame late.
+std::optional<double> ParseSeconds(const std::string& text) {
+    double v = 0;
+    auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || res.ec != std::errc() || res.ptr != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
 
 struct Token {
     std::string text;
@@ -78,7 +89,7 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
         auto tokens = Split(line, error);
         if (!error.empty()) throw fail(error);
         if (tokens.empty()) continue;
-        auto time = ParseFloat(tokens[0].text);
+        auto time = ParseSeconds(tokens[0].text);
         if (tokens[0].quoted || !time || *time < 0) throw fail("the line must start with a time in seconds, got \"" + tokens[0].text + "\"");
         if (tokens.size() < 2) throw fail("a command is missing after the time");
         ScriptCommand cmd;

@@ -1,4 +1,6 @@
 // Field values to and from JSON, shared by the level loader and the scene dump.
+#include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "platform/level/level_loader.h"
@@ -26,6 +28,19 @@ std::vector<float> Numbers(const json& v, std::size_t minN, std::size_t maxN, co
     for (auto& e : v) out.push_back(Number(e, what));
     return out;
 }
+
+}  // namespace
+
+int WholeNumber(const json& v, const char* what) {
+    // A 32-bit int: a bigger number would wrap silently to some other value.
+    if (!v.is_number_integer()) Expected(what, v);
+    if (v.is_number_unsigned() ? v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX)
+                               : v.get<std::int64_t>() < INT32_MIN || v.get<std::int64_t>() > INT32_MAX)
+        Expected("a whole number that fits 32 bits", v);
+    return static_cast<int>(v.get<std::int64_t>());
+}
+
+namespace {
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -76,8 +91,7 @@ void ReadFieldValue(const json& v, const FieldRef& field) {
                 if (!v.is_boolean()) Expected("true or false", v);
                 *target = v.get<bool>();
             } else if constexpr (std::is_same_v<P, int*>) {
-                if (!v.is_number_integer()) Expected("a whole number", v);
-                *target = v.get<int>();
+                *target = WholeNumber(v, "a whole number");
             } else if constexpr (std::is_same_v<P, float*>) {
                 *target = Number(v, "a number");
             } else if constexpr (std::is_same_v<P, std::string*>) {
@@ -93,10 +107,7 @@ void ReadFieldValue(const json& v, const FieldRef& field) {
             } else if constexpr (std::is_same_v<P, Color*>) {
                 *target = ReadColor(v);
             } else if constexpr (std::is_same_v<P, std::vector<int>*>) {
-                ReadList(v, *target, [](const json& e) {
-                    if (!e.is_number_integer()) Expected("a list of whole numbers", e);
-                    return e.get<int>();
-                });
+                ReadList(v, *target, [](const json& e) { return WholeNumber(e, "a list of whole numbers"); });
             } else if constexpr (std::is_same_v<P, std::vector<float>*>) {
                 ReadList(v, *target, [](const json& e) { return Number(e, "a list of numbers"); });
             } else if constexpr (std::is_same_v<P, std::vector<std::string>*>) {
@@ -129,6 +140,8 @@ void ReadFieldValue(const json& v, const FieldRef& field) {
                     auto n = Numbers(k, 2, 4, "a curve key [time, value, inTangent, outTangent]");
                     c.keys.push_back({n[0], n[1], n.size() > 2 ? n[2] : 0.0f, n.size() > 3 ? n[3] : 0.0f});
                 }
+                // Evaluation walks the keys in time order, whatever order the file gave.
+                std::stable_sort(c.keys.begin(), c.keys.end(), [](const CurveKey& a, const CurveKey& b) { return a.time < b.time; });
                 *target = c;
             } else {
                 throw std::runtime_error("links are resolved by the loader");

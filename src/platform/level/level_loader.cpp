@@ -96,9 +96,12 @@ private:
         for (auto& [key, _] : j.items())
             if (!kObjectKeys.count(key)) Fail(path, "unknown key \"" + key + "\"");
         Guard(path, [&] {
-            if (j.contains("tag")) o.tag = j.at("tag").get<std::string>();
+            if (j.contains("tag")) {
+                if (!j["tag"].is_string()) throw std::runtime_error("\"tag\" must be a text, got " + j["tag"].dump());
+                o.tag = j["tag"].get<std::string>();
+            }
             if (j.contains("layer")) {
-                int layer = j.at("layer").get<int>();
+                int layer = WholeNumber(j.at("layer"), "a layer 0..31");
                 if (layer < 0 || layer > 31) throw std::runtime_error("layer " + std::to_string(layer) + " is not in 0..31");
                 o.layer = layer;
             }

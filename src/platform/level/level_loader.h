@@ -35,5 +35,7 @@ std::unique_ptr<Scene> LoadLevelText(const std::string& text, const std::string&
 // Sets one field from a JSON value (used by the loader; links are not handled here).
 // Throws std::runtime_error describing what was expected.
 void ReadFieldValue(const nlohmann::json& value, const FieldRef& field);
+// A JSON whole number that fits an int; anything else throws naming `what` was expected.
+int WholeNumber(const nlohmann::json& value, const char* what);
 
 }  // namespace lt

@@ -1,5 +1,7 @@
 #include "platform/loop/random.h"
 
+#include <algorithm>
+
 namespace lt {
 
 namespace {
@@ -34,7 +36,13 @@ float Random::Value() {
     return static_cast<float>(Next() >> 40) / static_cast<float>((1u << 24) - 1);
 }
 
-float Random::Range(float a, float b) { return a + (b - a) * Value(); }
+float Random::Range(float a, float b) {
+    // Rounding in a + (b - a) * v can step just past b; the draw stays between the ends.
+    float v = Value();
+    if (v >= 1) return b;
+    float r = a + (b - a) * v;
+    return a <= b ? std::clamp(r, a, b) : std::clamp(r, b, a);
+}
 
 int Random::Range(int a, int b) {
     if (b <= a) return a;

@@ -12,7 +12,7 @@ struct Time {
     float frameDelta = 0;     // scaled frame time, wherever it is read
     float fixedDelta = 0.02f; // fixed-step length
     float timeScale = 1;      // 0 stops fixed steps and scaled waits
-    double time = 0;          // scaled seconds since the level started
+    double time = 0;          // scaled seconds since the run began
     double unscaledTime = 0;  // seconds since the run began
     double fixedTime = 0;     // scaled seconds of fixed steps run
     long long frame = 0;      // frames since the run began

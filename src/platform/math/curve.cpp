@@ -1,5 +1,7 @@
 #include "platform/math/curve.h"
 
+#include <cmath>
+
 namespace lt {
 
 float AnimationCurve::Evaluate(float t) const {
@@ -12,6 +14,8 @@ float AnimationCurve::Evaluate(float t) const {
     const CurveKey& b = keys[i];
     float dt = b.time - a.time;
     if (dt <= 0) return b.value;
+    // An infinite tangent makes a stepped key: the segment holds its first value.
+    if (std::isinf(a.outTangent) || std::isinf(b.inTangent)) return t < b.time ? a.value : b.value;
     float s = (t - a.time) / dt;
     float s2 = s * s, s3 = s2 * s;
     float h00 = 2 * s3 - 3 * s2 + 1, h10 = s3 - 2 * s2 + s, h01 = -2 * s3 + 3 * s2, h11 = s3 - s2;

@@ -1,6 +1,8 @@
 #pragma once
 // Animation curves: keys with in and out tangents, evaluated as cubic Hermite segments;
-// before the first key and after the last the end values hold.
+// before the first key and after the last the end values hold. Tangents are slopes (value
+// per second), scaled by each segment's length; an infinite tangent steps. Keys are kept
+// in time order (the level loader sorts them).
 #include <vector>
 
 namespace lt {

@@ -121,10 +121,17 @@ struct FieldCopier {
         }
         GameObject* mapped = it->second;
         if (from.type.kind != LinkType::ComponentOf) { to.Bind(mapped); return; }
-        const auto& comps = target->Components();
-        for (std::size_t i = 0; i < comps.size(); ++i)
-            if (comps[i].get() == from.BoundComponent() && i < mapped->Components().size()) {
-                to.BindComponent(mapped->Components()[i].get());
+        // The copy's n-th component of that type stands for the source's n-th (a type
+        // made in code only is not copied, so plain indices may differ).
+        const Component* bound = from.BoundComponent();
+        int nth = 0;
+        for (auto& c : target->Components()) {
+            if (c.get() == bound) break;
+            if (bound && std::string_view(c->TypeName()) == bound->TypeName()) ++nth;
+        }
+        for (auto& c : mapped->Components())
+            if (bound && std::string_view(c->TypeName()) == bound->TypeName() && nth-- == 0) {
+                to.BindComponent(c.get());
                 return;
             }
         to.Bind(mapped);
@@ -158,11 +165,16 @@ GameObject& Scene::Instantiate(const GameObject& source, Transform* parent) {
     std::unordered_map<const GameObject*, GameObject*> remap(pairs.begin(), pairs.end());
     FieldCopier copier{remap};
     for (auto& [src, dst] : pairs) {
-        for (std::size_t i = 0; i < dst->components_.size(); ++i) {
-            const Component* from = src->ComponentAt(i);
+        // The copy holds the source's components in order, less those of types made in code.
+        std::size_t d = 0;
+        for (std::size_t k = 0; k < src->components_.size() && d < dst->components_.size(); ++k) {
+            Component& from = *src->components_[k];
+            Component& to = *dst->components_[d];
+            if (std::string_view(from.TypeName()) != to.TypeName()) continue;
+            ++d;
             FieldCollector a, b;
-            const_cast<Component*>(from)->Fields(a);
-            dst->components_[i]->Fields(b);
+            from.Fields(a);
+            to.Fields(b);
             for (std::size_t f = 0; f < a.fields.size() && f < b.fields.size(); ++f) copier.Copy(a.fields[f].field, b.fields[f].field);
         }
     }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/loop/log.h"
 
@@ -39,7 +40,7 @@ bool App::OpenUrl(std::string_view url) {
     for (auto& [name, value] : settings_.values)
         if (value == url && (value.rfind("https://", 0) == 0 || value.rfind("http://", 0) == 0)) known = true;
     if (!known) {
-        diag_.Line("open url refused, not in the build settings: " + std::string(url));
+        diag_.Line("open url refused, not a web address of the build settings: " + std::string(url));
         return false;
     }
     opened_.emplace_back(url);
@@ -56,6 +57,8 @@ bool App::OpenUrl(std::string_view url) {
         diag_.Line("open url: xdg-open could not be started for " + arg);
         return false;
     }
+    // Reaped off the game thread, so each page opened leaves no zombie behind.
+    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
     return true;
 }
 

@@ -28,6 +28,10 @@ TEST(LevelFile, BrokenFilesNameTheFileObjectAndField) {
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "other": "Ghost"}]}]})", "field \"other\": links to \"Ghost\", which is not in the level"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "peer": "B"}]}, {"name": "B"}]})", "field \"peer\": links to \"B\", which has no Probe component"},
         {R"({"objects": [{"name": "A", "layer": 40}]})", "layer 40 is not in 0..31"},
+        {R"({"objects": [{"name": "A", "layer": 2.5}]})", "object \"A\": expected a layer 0..31, got 2.5"},
+        {R"({"objects": [{"name": "A", "tag": 7}]})", "object \"A\": \"tag\" must be a text, got 7"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Canvas", "sortOrder": 4294967297}]}]})",
+         "field \"sortOrder\": expected a whole number that fits 32 bits, got 4294967297"},
         {R"({"objects": [{"name": "A", "colour": 3}]})", "object \"A\": unknown key \"colour\""},
     };
     for (const Case& c : cases) EXPECT_NE(LoadError(c.json).find(c.expect), std::string::npos) << LoadError(c.json);
@@ -122,6 +126,43 @@ TEST(LevelFile, IncludesPutAnotherFilesObjectsInPlace) {
     } catch (const LevelError& err) {
         EXPECT_NE(std::string(err.what()).find("parts/hud.json: object \"Root/Hud\""), std::string::npos) << err.what();
     }
+}
+
+}  // namespace
+}  // namespace lt::test
+
+namespace lt::test {
+namespace {
+
+// A type added in code only: copies leave it out, as nothing can make one by name.
+class MadeInCode : public Component {
+public:
+    LT_COMPONENT_TYPE(MadeInCode)
+    float number = 1;
+    void Fields(FieldVisitor& v) override { v("number", number); }
+};
+
+TEST(LevelFile, CopiesPairComponentsByTypeWhenOneIsMadeInCode) {
+    auto e = MakeEngine();
+    auto scene = e->NewScene();
+    GameObject& src = scene->CreateObject("Source");
+    src.SetActive(false);
+    src.AddComponent<MadeInCode>().number = 99;  // first, so plain indices would pair it with a Probe
+    Probe& a = src.AddComponent<Probe>();
+    a.label = "first";
+    a.number = 3;
+    Probe& b = src.AddComponent<Probe>();
+    b.label = "second";
+    b.peer.BindComponent(&b);  // the second Probe links itself
+    e->SetScene(std::move(scene));
+    GameObject& copy = e->GetScene().Instantiate(src);
+    ASSERT_EQ(copy.Components().size(), 2u);
+    auto* first = static_cast<Probe*>(copy.ComponentAt(0));
+    auto* second = static_cast<Probe*>(copy.ComponentAt(1));
+    EXPECT_EQ(first->label, "first");
+    EXPECT_EQ(first->number, 3);
+    EXPECT_EQ(second->label, "second");
+    EXPECT_EQ(second->peer.Get(), second);  // the copy's own second Probe, not its first
 }
 
 }  // namespace

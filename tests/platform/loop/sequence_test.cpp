@@ -104,6 +104,13 @@ TEST(RandomSource, RangesIncludeAndExcludeTheRightEnds) {
         float f = r.Range(-1.0f, 1.0f);
         ASSERT_GE(f, -1.0f);
         ASSERT_LE(f, 1.0f);
+        // Ends whose difference rounds, and ends given the other way round.
+        float g = r.Range(0.1f, 0.7f);
+        ASSERT_GE(g, 0.1f);
+        ASSERT_LE(g, 0.7f);
+        float h = r.Range(5.3f, 1.1f);
+        ASSERT_GE(h, 1.1f);
+        ASSERT_LE(h, 5.3f);
     }
     EXPECT_GT(lo, 0);
     EXPECT_GT(hi, 0);

@@ -52,6 +52,11 @@ TEST(Callbacks, FixedStepsFollowScaledTimeAndStopAtScaleZero) {
     e->time.timeScale = 2;
     e->Run(0.5f);
     EXPECT_EQ(e->log.Lines().size(), 50u);
+    // A long frame (a stall) owes at most a third of a second of steps, not a second's.
+    e->log.Clear();
+    e->time.timeScale = 1;
+    e->Frame(1.0f);
+    EXPECT_EQ(e->log.Lines().size(), 16u);
 }
 
 TEST(Callbacks, RemovalHappensAtTheEndOfTheFrame) {

@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <cmath>
 
 #include "engine_fixture.h"
 #include "platform/render/window.h"
@@ -164,6 +165,89 @@ TEST(UiDraw, WindowEventsBecomeTouchesClicksAndSticks) {
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(right.Touched());
     EXPECT_FALSE(left.Touched());
+}
+
+TEST(UiDraw, DesktopKeysAndTheRightButtonMouseDriveTheJoysticks) {
+    std::string error;
+    auto window = Window::Create({"ui keys test", kW, kH, true, false}, &error);
+    if (!window) GTEST_SKIP() << "no window here: " << error;
+    UiSystem ui;
+    auto e = MakeEngine();
+    e->services.ui = &ui;
+    e->AddModule(ui);
+    ui.SetWindow(window.get());
+    auto s = e->NewScene();
+    GameObject& canvas = s->CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    auto stick = [&](const char* name, int side) -> Joystick& {
+        GameObject& o = s->CreateObject(name, &canvas);
+        o.AddComponent<Rect>();
+        Joystick& j = o.AddComponent<Joystick>();
+        j.side = side;
+        return j;
+    };
+    Joystick& left = stick("Move", Joystick::Left);
+    Joystick& right = stick("Look", Joystick::Right);
+    e->SetScene(std::move(s));
+    auto frame = [&] {
+        bool quit = false;
+        window->PollEvents(e->input, quit);
+        e->Frame(1.0f / 60);
+    };
+    auto keys = [](std::initializer_list<SDL_Keycode> codes, Uint32 type) {
+        for (SDL_Keycode k : codes) {
+            SDL_Event ev{};
+            ev.type = type;
+            ev.key.keysym.sym = k;
+            SDL_PushEvent(&ev);
+        }
+    };
+    const float h = 0.70710678f;
+    struct Case { std::initializer_list<SDL_Keycode> keys; Vec2 left, right; };
+    const Case cases[] = {
+        {{SDLK_w}, {0, 1}, {}},       {{SDLK_a}, {-1, 0}, {}},     {{SDLK_s}, {0, -1}, {}},
+        {{SDLK_d}, {1, 0}, {}},       {{SDLK_UP}, {0, 1}, {}},     {{SDLK_LEFT}, {-1, 0}, {}},
+        {{SDLK_DOWN}, {0, -1}, {}},   {{SDLK_RIGHT}, {1, 0}, {}},  {{SDLK_w, SDLK_d}, {h, h}, {}},
+        {{SDLK_i}, {}, {0, 1}},       {{SDLK_j}, {}, {-1, 0}},     {{SDLK_k}, {}, {0, -1}},
+        {{SDLK_l}, {}, {1, 0}},       {{SDLK_a, SDLK_l}, {-1, 0}, {1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << SDL_GetKeyName(*c.keys.begin()));
+        keys(c.keys, SDL_KEYDOWN);
+        frame();
+        EXPECT_NEAR(left.Vector().x, c.left.x, 1e-4f);
+        EXPECT_NEAR(left.Vector().y, c.left.y, 1e-4f);
+        EXPECT_NEAR(right.Vector().x, c.right.x, 1e-4f);
+        EXPECT_NEAR(right.Vector().y, c.right.y, 1e-4f);
+        keys(c.keys, SDL_KEYUP);
+        frame();
+        EXPECT_EQ(left.Vector(), Vec2());
+        EXPECT_EQ(right.Vector(), Vec2());
+    }
+    // The mouse moved with the right button held looks; without it, it does nothing.
+    SDL_Event ev{};
+    ev.type = SDL_MOUSEMOTION;
+    ev.motion.xrel = 6;
+    ev.motion.yrel = -30;  // up the screen, more than a full stick
+    SDL_PushEvent(&ev);
+    frame();
+    EXPECT_EQ(right.Vector(), Vec2());
+    SDL_Event button{};
+    button.type = SDL_MOUSEBUTTONDOWN;
+    button.button.button = SDL_BUTTON_RIGHT;
+    SDL_PushEvent(&button);
+    SDL_PushEvent(&ev);
+    frame();
+    // 6 px of a 12 px full stick across, a full stick up, held to a length of 1.
+    EXPECT_NEAR(right.Vector().x, 0.5f / std::sqrt(1.25f), 1e-4f);
+    EXPECT_NEAR(right.Vector().y, 1 / std::sqrt(1.25f), 1e-4f);
+    EXPECT_TRUE(right.Touched());
+    EXPECT_EQ(left.Vector(), Vec2());
+    button.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&button);
+    frame();
+    EXPECT_EQ(right.Vector(), Vec2());
+    EXPECT_FALSE(right.Touched());
 }
 
 }  // namespace
