@@ -17,7 +17,10 @@ namespace {
 std::string DataDir(const RunOptions& o) {
     if (!o.dataDir.empty()) return o.dataDir;
     char* pref = SDL_GetPrefPath("Lintara", "Lintara");
-    if (!pref) return "";
+    if (!pref) {
+        std::fprintf(stderr, "lintara: no data folder (%s); settings and saves are kept in memory for this run only\n", SDL_GetError());
+        return "";
+    }
     std::string dir = pref;
     SDL_free(pref);
     return dir;
