@@ -2,8 +2,6 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "platform/physics/physics_proxies.h"
 #include "platform/scene/scene.h"
@@ -45,7 +43,13 @@ Stamp physics::ReadStamp(const Transform& t) {
 }
 
 PhysicsWorld::PhysicsWorld() {
-    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    // Bullet's pools are made whole up front (4096 contacts and algorithms each, about
+    // 5 MB); a level's usual few hundred contacts fit smaller ones, and a busier scene
+    // simply allocates beyond them.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     dispatcher_->setNearCallback(SolidPairsOnly);
     broadphase_ = std::make_unique<btDbvtBroadphase>();
@@ -237,7 +241,6 @@ void PhysicsWorld::FixedStep(Scene& scene, float dt) {
     Sync();
     ApplyMoves();
     world_->stepSimulation(dt, 0, dt);
-    { static int n = 0; if (getenv("LT_DBG") && ++n % 50 == 0) { int a = 0, p = dispatcher_->getNumManifolds(); for (auto& b : bodies_) a += b->body->isActive(); fprintf(stderr, "step %d active %d manifolds %d\n", n, a, p); } }
     WriteBack();
     FollowBodies();
     DeliverTriggers();

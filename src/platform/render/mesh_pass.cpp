@@ -1,7 +1,15 @@
-// The meshes of one camera's view: opaque ones front to back, then see-through ones back
-// to front, each with the brightest lights that reach it.
+// The meshes of one camera's view: opaque ones in runs that share their lights and
+// material, the runs and the meshes in each run front to back; then see-through ones back
+// to front. Each mesh gets the brightest lights that reach it.
+//
+// Why runs: a software rasteriser copies a program's constants into the frame for every
+// draw whose constants changed, tens of kilobytes each, which for a room full of crates
+// lit by different lamps came to tens of megabytes and a good part of the frame. Draws
+// in one run change nothing but the mesh's own pose.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 #include "platform/math/numbers.h"
 #include "platform/render/light.h"
@@ -18,16 +26,22 @@ struct SubDraw {
     std::uint32_t subMesh;
     const Material* material;
     float distance;
+    std::size_t lights;     // index into the frame's light blocks
+    std::uint64_t state;    // the same lights and material: the same fragment constants
+    float runDistance = 0;  // the nearest draw of the same state
 };
 
 struct LightBlock {
-    int count = 0;
+    int directional = 0, point = 0, spot = 0;  // in this order in the arrays
     float position[kMaxLightsPerObject * 4];
     float direction[kMaxLightsPerObject * 4];
     float colour[kMaxLightsPerObject * 3];
     float cone[kMaxLightsPerObject * 2];
+    int Count() const { return directional + point + spot; }
+    std::uint64_t signature = 0;  // which lights, in order
 };
 
+// The brightest lights that reach the item, grouped by kind for the item's program.
 void PickLights(const std::vector<Light*>& lights, const DrawItem& item, int limit, LightBlock& out) {
     thread_local std::vector<std::pair<float, const Light*>> scored;
     scored.clear();
@@ -36,14 +50,22 @@ void PickLights(const std::vector<Light*>& lights, const DrawItem& item, int lim
     std::size_t n = std::min<std::size_t>(scored.size(), static_cast<std::size_t>(limit));
     std::partial_sort(scored.begin(), scored.begin() + static_cast<std::ptrdiff_t>(n), scored.end(),
                       [](const auto& a, const auto& b) { return a.first > b.first; });
-    out.count = static_cast<int>(n);
+    std::stable_sort(scored.begin(), scored.begin() + static_cast<std::ptrdiff_t>(n),
+                     [](const auto& a, const auto& b) { return a.second->type < b.second->type; });
+    out.directional = out.point = out.spot = 0;
+    std::uint64_t h = 1469598103934665603ull;
     for (std::size_t i = 0; i < n; ++i) {
         const Light& l = *scored[i].second;
+        h = (h ^ static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&l))) * 1099511628211ull;
+        if (l.type == Light::Directional) ++out.directional;
+        else if (l.type == Light::Spot) ++out.spot;
+        else ++out.point;
         Vec3 p = l.Trans().Position(), f = l.Trans().Forward();
+        float range = std::max(l.range, 1e-3f);
         float* pos = &out.position[i * 4];
-        pos[0] = p.x; pos[1] = p.y; pos[2] = p.z; pos[3] = static_cast<float>(l.type);
+        pos[0] = p.x; pos[1] = p.y; pos[2] = p.z; pos[3] = 1.0f / (range * range);
         float* dir = &out.direction[i * 4];
-        dir[0] = f.x; dir[1] = f.y; dir[2] = f.z; dir[3] = std::max(l.range, 1e-3f);
+        dir[0] = f.x; dir[1] = f.y; dir[2] = f.z; dir[3] = range;
         float* c = &out.colour[i * 3];
         c[0] = l.color.r * l.intensity; c[1] = l.color.g * l.intensity; c[2] = l.color.b * l.intensity;
         float half = Clamp(l.spotAngle * 0.5f, 0.5f, 89.5f) * kDegToRad;
@@ -51,12 +73,15 @@ void PickLights(const std::vector<Light*>& lights, const DrawItem& item, int lim
         out.cone[i * 2] = cosOuter;
         out.cone[i * 2 + 1] = 1.0f / std::max(cosInner - cosOuter, 1e-4f);
     }
+    out.signature = h;
 }
 
 }  // namespace
 
 void DrawMeshes(Renderer::Gl& gl, const FrameScene& frame, const CameraView& view, const QualityLevel& q, RenderStats& stats) {
     std::vector<SubDraw> opaque, clear;
+    thread_local std::vector<LightBlock> blocks;
+    blocks.clear();
     for (const DrawItem& item : frame.items) {
         bool inMask = (view.mask & (1 << (item.layer & 31))) != 0;
         if (!inMask) continue;
@@ -65,58 +90,113 @@ void DrawMeshes(Renderer::Gl& gl, const FrameScene& frame, const CameraView& vie
             ++stats.meshesCulled;
             continue;
         }
+        blocks.emplace_back();
+        PickLights(frame.lights, item, q.lightsPerObject, blocks.back());
         std::size_t slots = item.renderer->MaterialCount();
         for (std::uint32_t s = 0; s < item.mesh->subMeshes.size(); ++s) {
             const Material& m = item.renderer->DrawnMaterial(std::min<std::size_t>(s, slots - 1));
-            (m.Transparent() ? clear : opaque).push_back({&item, s, &m, d});
+            std::uint64_t state = (blocks.back().signature ^ static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&m))) *
+                                  1099511628211ull;
+            (m.Transparent() ? clear : opaque).push_back({&item, s, &m, d, blocks.size() - 1, state});
         }
     }
-    std::sort(opaque.begin(), opaque.end(), [](const SubDraw& a, const SubDraw& b) { return a.distance < b.distance; });
+    {
+        std::unordered_map<std::uint64_t, float> nearest;
+        for (const SubDraw& d : opaque) {
+            auto [it, added] = nearest.try_emplace(d.state, d.distance);
+            if (!added) it->second = std::min(it->second, d.distance);
+        }
+        for (SubDraw& d : opaque) d.runDistance = nearest[d.state];
+    }
+    std::sort(opaque.begin(), opaque.end(), [](const SubDraw& a, const SubDraw& b) {
+        if (a.runDistance != b.runDistance) return a.runDistance < b.runDistance;
+        if (a.state != b.state) return a.state < b.state;
+        return a.distance < b.distance;
+    });
     std::sort(clear.begin(), clear.end(), [](const SubDraw& a, const SubDraw& b) { return a.distance > b.distance; });
 
-    const LitUniforms& u = gl.litU;
-    gl.lit.Use();
-    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, view.viewProj.m);
-    glUniform3f(u.cameraPos, view.position.x, view.position.y, view.position.z);
-    glUniform3fv(u.fog, 1, view.fog);
-    glUniform3f(u.fogColor, view.fogColor.r, view.fogColor.g, view.fogColor.b);
-    glUniform3f(u.ambient, view.ambient.r, view.ambient.g, view.ambient.b);
-    glUniform1i(u.texture, 0);
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
 
+    // Each program takes this view's uniforms once, the first time it is used in it.
+    const unsigned viewStamp = ++gl.viewStamp;
+    const bool fog = view.fog[2] > 0;
+    const float fogEnd = view.fog[1], fogScale = 1.0f / std::max(view.fog[1] - view.fog[0], 1e-4f);
     auto report = [&gl](const std::string& problem) { gl.Report(problem); };
     const DrawItem* lastItem = nullptr;
-    LightBlock lights;
+    LitPrograms::Entry* current = nullptr;
     auto drawAll = [&](const std::vector<SubDraw>& list) {
         for (const SubDraw& d : list) {
             const DrawItem& item = *d.item;
             const Material& m = *d.material;
-            if (&item != lastItem) {
-                lastItem = &item;
+            const LightBlock& lights = blocks[d.lights];
+            bool newItem = &item != lastItem;
+            lastItem = &item;
+            GLuint texture = gl.cache.Texture(m.texture, report);
+            LitVariant variant;
+            if (m.lit) {
+                variant.directional = lights.directional;
+                variant.point = lights.point;
+                variant.spot = lights.spot;
+            }
+            variant.textured = texture != gl.cache.White();
+            variant.lit = m.lit;
+            variant.fog = fog;
+            LitPrograms::Entry* entry = nullptr;
+            try {
+                entry = &gl.lit.Get(variant);
+            } catch (const RenderError& e) {
+                gl.Report(e.what());
+                continue;
+            }
+            const LitUniforms& u = entry->u;
+            if (entry != current) {
+                current = entry;
+                entry->program.Use();
+                if (entry->viewStamp != viewStamp) {
+                    entry->viewStamp = viewStamp;
+                    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, view.viewProj.m);
+                    glUniform3f(u.cameraPos, view.position.x, view.position.y, view.position.z);
+                    glUniform3f(u.fog, fogEnd, fogScale, 0);
+                    glUniform3f(u.fogColor, view.fogColor.r, view.fogColor.g, view.fogColor.b);
+                    glUniform3f(u.ambient, view.ambient.r, view.ambient.g, view.ambient.b);
+                    glUniform1i(u.texture, 0);
+                }
+            }
+            // A program keeps its uniforms: set only what differs from what it holds.
+            if (entry->item != &item || entry->itemStamp != viewStamp) {
+                entry->item = &item;
+                entry->itemStamp = viewStamp;
                 float normal[9];
                 NormalMatrix(item.model, normal);
                 glUniformMatrix4fv(u.model, 1, GL_FALSE, item.model.m);
                 glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, normal);
+            }
+            int count = variant.Lights();
+            if (count > 0 && (entry->lights != lights.signature || entry->lightStamp != viewStamp)) {
+                entry->lights = lights.signature;
+                entry->lightStamp = viewStamp;
+                glUniform4fv(u.lightPosition, count, lights.position);
+                glUniform4fv(u.lightDirection, count, lights.direction);
+                glUniform3fv(u.lightColor, count, lights.colour);
+                glUniform2fv(u.lightCone, count, lights.cone);
+            }
+            if (entry->material != &m || entry->materialStamp != viewStamp) {
+                entry->material = &m;
+                entry->materialStamp = viewStamp;
+                glUniform4f(u.color, m.color.r, m.color.g, m.color.b, m.color.a);
+                glUniform3f(u.emission, m.emission.r, m.emission.g, m.emission.b);
+                if (variant.textured)
+                    glUniform4f(u.texTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
+            }
+            if (newItem) {
                 glFrontFace(item.mirrored ? GL_CCW : GL_CW);
-                PickLights(frame.lights, item, q.lightsPerObject, lights);
-                glUniform1i(u.lightCount, lights.count);
-                if (lights.count > 0) {
-                    glUniform4fv(u.lightPosition, lights.count, lights.position);
-                    glUniform4fv(u.lightDirection, lights.count, lights.direction);
-                    glUniform3fv(u.lightColor, lights.count, lights.colour);
-                    glUniform2fv(u.lightCone, lights.count, lights.cone);
-                }
                 glBindVertexArray(gl.cache.Mesh(*item.mesh).vao);
             }
-            glBindTexture(GL_TEXTURE_2D, gl.cache.Texture(m.texture, report));
-            glUniform4f(u.color, m.color.r, m.color.g, m.color.b, m.color.a);
-            glUniform3f(u.emission, m.emission.r, m.emission.g, m.emission.b);
-            glUniform1i(u.lit, m.lit ? 1 : 0);
-            glUniform4f(u.texTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
+            if (variant.textured) glBindTexture(GL_TEXTURE_2D, texture);
             const MeshData::SubMesh& sm = item.mesh->subMeshes[d.subMesh];
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sm.count), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(static_cast<std::uintptr_t>(sm.first) * sizeof(std::uint32_t)));
@@ -136,6 +216,7 @@ void DrawMeshes(Renderer::Gl& gl, const FrameScene& frame, const CameraView& vie
     }
     glBindVertexArray(0);
     glFrontFace(GL_CW);
+    glUseProgram(0);
 }
 
 }  // namespace lt

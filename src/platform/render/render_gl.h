@@ -2,6 +2,7 @@
 // The renderer's GL side, shared by its passes (not for other modules).
 #include <GLES3/gl3.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/render/frame_target.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gpu_cache.h"
+#include "platform/render/lit_programs.h"
 #include "platform/render/render_math.h"
 #include "platform/render/renderer.h"
 
@@ -21,11 +23,6 @@ class Log;
 class MeshRenderer;
 class ParticleSystem;
 class RenderSettings;
-
-struct LitUniforms {
-    GLint model, viewProj, normalMatrix, texTransform, cameraPos, fog, fogColor, texture, color, emission, lit, ambient;
-    GLint lightCount, lightPosition, lightDirection, lightColor, lightCone;
-};
 
 struct SpriteUniforms {
     GLint viewProj, cameraPos, fog, fogColor, texture, shape, additive;
@@ -64,17 +61,22 @@ struct CameraView {
 struct Renderer::Gl {
     Gl();
     ~Gl();
-    GlProgram lit, sprite;
-    LitUniforms litU{};
+    LitPrograms lit;
+    // The particle and line program, built when a level first shows one: most draw none,
+    // and a program less to build is start-up time saved.
+    std::unique_ptr<GlProgram> sprite;
     SpriteUniforms spriteU{};
     GpuCache cache;
     FrameTarget target;
     GLuint spriteVao = 0, spriteVbo = 0;
+    unsigned viewStamp = 0;  // counts the views drawn
     std::vector<float> spriteVertices;
     std::set<std::string> reported;
     Log* diag = nullptr;
     // Reports a drawing problem once per run.
     void Report(const std::string& problem);
+    // Builds `sprite` on first use; throws RenderError.
+    GlProgram& Sprite();
 };
 
 void DrawMeshes(Renderer::Gl& gl, const FrameScene& frame, const CameraView& view, const QualityLevel& q, RenderStats& stats);

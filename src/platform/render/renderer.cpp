@@ -1,9 +1,6 @@
 #include "platform/render/renderer.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 #include <cmath>
 
 #include "platform/loop/log.h"
@@ -21,7 +18,6 @@
 namespace lt {
 
 namespace {
-std::string ReadFs(const char* p) { FILE* f = fopen(p, "rb"); std::string s; char b[4096]; size_t n; while ((n = fread(b,1,sizeof b,f))>0) s.append(b,n); fclose(f); return s; }
 
 FrameScene Gather(Scene& scene) {
     FrameScene f;
@@ -89,15 +85,17 @@ void LeaveStateForUi(int width, int height) {
 
 }  // namespace
 
-Renderer::Gl::Gl()
-    : lit("lit", shaders::kLitVertex, getenv("LT_FS") ? ReadFs(getenv("LT_FS")).c_str() : shaders::kLitFragment), sprite("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment) {
-    litU = {lit.Uniform("uModel"), lit.Uniform("uViewProj"), lit.Uniform("uNormalMatrix"), lit.Uniform("uTexTransform"),
-            lit.Uniform("uCameraPos"), lit.Uniform("uFog"), lit.Uniform("uFogColor"), lit.Uniform("uTexture"),
-            lit.Uniform("uColor"), lit.Uniform("uEmission"), lit.Uniform("uLit"), lit.Uniform("uAmbient"),
-            lit.Uniform("uLightCount"), lit.Uniform("uLightPosition"), lit.Uniform("uLightDirection"),
-            lit.Uniform("uLightColor"), lit.Uniform("uLightCone")};
-    spriteU = {sprite.Uniform("uViewProj"), sprite.Uniform("uCameraPos"), sprite.Uniform("uFog"), sprite.Uniform("uFogColor"),
-               sprite.Uniform("uTexture"), sprite.Uniform("uShape"), sprite.Uniform("uAdditive")};
+GlProgram& Renderer::Gl::Sprite() {
+    if (!sprite) {
+        sprite = std::make_unique<GlProgram>("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment);
+        GlProgram& p = *sprite;
+        spriteU = {p.Uniform("uViewProj"), p.Uniform("uCameraPos"), p.Uniform("uFog"), p.Uniform("uFogColor"),
+                   p.Uniform("uTexture"), p.Uniform("uShape"), p.Uniform("uAdditive")};
+    }
+    return *sprite;
+}
+
+Renderer::Gl::Gl() {
     glGenVertexArrays(1, &spriteVao);
     glGenBuffers(1, &spriteVbo);
     glBindVertexArray(spriteVao);

@@ -61,8 +61,13 @@ void LineBand(std::vector<float>& v, const LineRenderer& line, const CameraView&
 
 void DrawSprites(Renderer::Gl& gl, const FrameScene& frame, const CameraView& view, RenderStats& stats) {
     if (frame.particles.empty() && frame.lines.empty()) return;
+    try {
+        gl.Sprite().Use();
+    } catch (const RenderError& e) {
+        gl.Report(e.what());
+        return;
+    }
     const SpriteUniforms& u = gl.spriteU;
-    gl.sprite.Use();
     glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, view.viewProj.m);
     glUniform3f(u.cameraPos, view.position.x, view.position.y, view.position.z);
     glUniform3fv(u.fog, 1, view.fog);

@@ -118,6 +118,29 @@ TEST_F(RenderWindow, ASpotLightLightsItsConeAndLeavesTheRestToAmbient) {
     EXPECT_NEAR(At(DrawFrame(), 0.5f, 0.5f).Brightness(), 0.05f, 0.02f);
 }
 
+TEST_F(RenderWindow, LightsOfEveryKindAddUpInAnyMix) {
+    // Each mix of kinds draws with a program of its own; every light must count once.
+    renderer_->SetQuality(5);  // eight lights an object
+    auto brightness = [&](int directional, int point, int spot) {
+        scene_ = engine_->NewScene();
+        AddCamera({0, 0, 0});
+        AddSettings({0, 0, 0, 1});
+        AddMesh("Wall", "box", {0, 0, 5}, {30, 30, 1});
+        for (int i = 0; i < directional; ++i) AddLight(Light::Directional, {}, {}, 0.07f, 0);
+        for (int i = 0; i < point; ++i) AddLight(Light::Point, {0, 0, 2}, {}, 0.15f, 20);
+        for (int i = 0; i < spot; ++i) AddLight(Light::Spot, {0, 0, 0}, {}, 0.1f, 30).spotAngle = 60;
+        return At(DrawFrame(), 0.5f, 0.5f).Brightness();
+    };
+    float d = brightness(1, 0, 0), p = brightness(0, 1, 0), s = brightness(0, 0, 1);
+    for (float one : {d, p, s}) EXPECT_GT(one, 0.03f);
+    struct Mix {
+        int directional, point, spot;
+    } mixes[] = {{0, 0, 0}, {0, 3, 0}, {2, 2, 2}, {0, 7, 1}, {3, 0, 5}, {1, 6, 1}};
+    for (const Mix& m : mixes)
+        EXPECT_NEAR(brightness(m.directional, m.point, m.spot), m.directional * d + m.point * p + m.spot * s, 0.02f)
+            << m.directional << " directional, " << m.point << " point, " << m.spot << " spot";
+}
+
 TEST_F(RenderWindow, DarkRoomShowsTheFlashlightTheLampAndTheFog) {
     Camera& cam = AddCamera({0, 1.6f, -4}, {0.02f, 0.02f, 0.03f, 1});
     cam.Trans().SetEulerAngles({8, 0, 0});
