@@ -48,45 +48,17 @@ const GameObject& Scrollbar::Area() const {
     return Object();
 }
 
-void Scrollbar::DragTo(Vec2 screen) {
+float Scrollbar::Along(Vec2 screen) const { return AlongDirection(Rect::NormalizedPoint(Area(), screen), direction); }
+
+float Scrollbar::HandleCentre() const {
     float s = std::clamp(size, 0.0f, 1.0f);
-    if (s >= 1) return;
-    // The handle's centre follows the finger (less where it was grabbed).
-    float along = AlongDirection(Rect::NormalizedPoint(Area(), screen), direction) - grabOffset_;
-    SetValue((along - s * 0.5f) / (1 - s));
+    return std::clamp(value, 0.0f, 1.0f) * (1 - s) + s * 0.5f;
 }
 
-void Scrollbar::OnPointerDown(const PointerEvent& e) {
-    Selectable::OnPointerDown(e);
-    if (!Usable()) return;
-    dragging_ = true;
-    grabOffset_ = 0;
-    if (Rect* handle = handleRect.Get(); handle && handle->Object().ActiveInHierarchy() && handle->ContainsScreenPoint(e.screen)) {
-        float s = std::clamp(size, 0.0f, 1.0f);
-        float centre = std::clamp(value, 0.0f, 1.0f) * (1 - s) + s * 0.5f;
-        grabOffset_ = AlongDirection(Rect::NormalizedPoint(Area(), e.screen), direction) - centre;
-    }
-    Fire(pointerDown);
-    DragTo(e.screen);
-}
-
-void Scrollbar::OnDrag(const PointerEvent& e) {
-    if (dragging_ && Usable()) DragTo(e.screen);
-}
-
-void Scrollbar::OnPointerUp(const PointerEvent& e, bool over) {
-    Selectable::OnPointerUp(e, over);
-    if (!dragging_) return;
-    dragging_ = false;
-    Fire(pointerUp);
-}
-
-bool Scrollbar::Slide(float v) {
-    if (!Usable()) return false;
-    Fire(pointerDown);
-    SetValue(v);
-    Fire(pointerUp);
-    return true;
+void Scrollbar::DragTo(float centre) {
+    float s = std::clamp(size, 0.0f, 1.0f);
+    if (s >= 1) return;  // the handle fills the bar: nowhere to move
+    SetValue((centre - s * 0.5f) / (1 - s));
 }
 
 }  // namespace lt

@@ -8,7 +8,7 @@
 
 namespace lt {
 
-class Scrollbar : public Selectable {
+class Scrollbar : public DragBar {
 public:
     LT_COMPONENT_TYPE(Scrollbar)
     void Fields(FieldVisitor& v) override {
@@ -28,29 +28,27 @@ public:
     int numberOfSteps = 0;  // 0 or 1: continuous; otherwise the value snaps to that many steps
     std::vector<std::string> onValueChanged;
 
-    UiEvent<float> valueChanged;
-    UiEvent<> pointerDown, pointerUp;
+    UiEvent<float> valueChanged;  // pointerDown and pointerUp come from DragBar
 
     float Value() const { return value; }
-    void SetValue(float v);
+    void SetValue(float v) override;
     void SetValueWithoutNotify(float v);
     void SetSize(float s);
-    bool Slide(float v);
 
     std::vector<Entries> WiredEntries() const override { return {{"onValueChanged", &onValueChanged}}; }
     void Refresh() override { UpdateVisuals(); }
     void OnCreate() override { UpdateVisuals(); }
-    void OnPointerDown(const PointerEvent& e) override;
-    void OnDrag(const PointerEvent& e) override;
-    void OnPointerUp(const PointerEvent& e, bool over) override;
+
+protected:
+    Rect* Handle() const override { return handleRect.Get(); }
+    float Along(Vec2 screen) const override;
+    float HandleCentre() const override;
+    void DragTo(float centre) override;
 
 private:
     float Clamped(float v) const;
     void UpdateVisuals();
-    void DragTo(Vec2 screen);
     const GameObject& Area() const;
-    bool dragging_ = false;
-    float grabOffset_ = 0;
 };
 
 }  // namespace lt

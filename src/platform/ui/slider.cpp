@@ -57,41 +57,8 @@ const GameObject& Slider::Area() const {
     return Object();
 }
 
-void Slider::DragTo(Vec2 screen) {
-    float along = AlongDirection(Rect::NormalizedPoint(Area(), screen), direction);
-    SetNormalizedValue(std::clamp(along - grabOffset_, 0.0f, 1.0f));
-}
+float Slider::Along(Vec2 screen) const { return AlongDirection(Rect::NormalizedPoint(Area(), screen), direction); }
 
-void Slider::OnPointerDown(const PointerEvent& e) {
-    Selectable::OnPointerDown(e);
-    if (!Usable()) return;
-    dragging_ = true;
-    grabOffset_ = 0;
-    // Grabbing the handle keeps it under the finger where it was touched; elsewhere the
-    // value jumps to the finger.
-    if (Rect* handle = handleRect.Get(); handle && handle->Object().ActiveInHierarchy() && handle->ContainsScreenPoint(e.screen))
-        grabOffset_ = AlongDirection(Rect::NormalizedPoint(Area(), e.screen), direction) - NormalizedValue();
-    Fire(pointerDown);
-    DragTo(e.screen);
-}
-
-void Slider::OnDrag(const PointerEvent& e) {
-    if (dragging_ && Usable()) DragTo(e.screen);
-}
-
-void Slider::OnPointerUp(const PointerEvent& e, bool over) {
-    Selectable::OnPointerUp(e, over);
-    if (!dragging_) return;
-    dragging_ = false;
-    Fire(pointerUp);
-}
-
-bool Slider::Slide(float v) {
-    if (!Usable()) return false;
-    Fire(pointerDown);
-    SetValue(v);
-    Fire(pointerUp);
-    return true;
-}
+void Slider::DragTo(float centre) { SetNormalizedValue(std::clamp(centre, 0.0f, 1.0f)); }
 
 }  // namespace lt

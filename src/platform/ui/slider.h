@@ -5,14 +5,14 @@
 // order, for a drag: pointerDown, valueChanged (each change), pointerUp.
 #include "platform/scene/registry.h"
 #include "platform/ui/rect.h"
-#include "platform/ui/selectable.h"
+#include "platform/ui/drag_bar.h"
 
 namespace lt {
 
 enum SlideDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 inline constexpr const char* kSlideDirectionNames[] = {"leftToRight", "rightToLeft", "bottomToTop", "topToBottom", nullptr};
 
-class Slider : public Selectable {
+class Slider : public DragBar {
 public:
     LT_COMPONENT_TYPE(Slider)
     void Fields(FieldVisitor& v) override {
@@ -35,33 +35,29 @@ public:
     float value = 0;
     std::vector<std::string> onValueChanged;  // wired calls, run after the listeners
 
-    UiEvent<float> valueChanged;
-    UiEvent<> pointerDown, pointerUp;
+    UiEvent<float> valueChanged;  // pointerDown and pointerUp come from DragBar
 
     float Value() const { return value; }
     // Clamps (and rounds for wholeNumbers); tells the listeners when the value changed.
-    void SetValue(float v);
+    void SetValue(float v) override;
     void SetValueWithoutNotify(float v);
     float NormalizedValue() const;
     void SetNormalizedValue(float n) { SetValue(minValue + (maxValue - minValue) * n); }
 
-    // A scripted drag to `v`: the same events as a finger's.
-    bool Slide(float v);
-
     std::vector<Entries> WiredEntries() const override { return {{"onValueChanged", &onValueChanged}}; }
     void Refresh() override { UpdateVisuals(); }
     void OnCreate() override { UpdateVisuals(); }
-    void OnPointerDown(const PointerEvent& e) override;
-    void OnDrag(const PointerEvent& e) override;
-    void OnPointerUp(const PointerEvent& e, bool over) override;
+
+protected:
+    Rect* Handle() const override { return handleRect.Get(); }
+    float Along(Vec2 screen) const override;
+    float HandleCentre() const override { return NormalizedValue(); }
+    void DragTo(float centre) override;
 
 private:
     float Clamped(float v) const;
     void UpdateVisuals();
-    void DragTo(Vec2 screen);
     const GameObject& Area() const;
-    bool dragging_ = false;
-    float grabOffset_ = 0;  // where on the handle the finger went down, in fractions of the area
 };
 
 // Shared by sliders and scroll bars: the fraction along `direction` of a 0..1 point.
