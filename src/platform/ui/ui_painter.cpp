@@ -10,6 +10,7 @@
 #include "platform/loop/log.h"
 #include "platform/render/asset_path.h"
 #include "platform/render/bitmap.h"
+#include "platform/render/gl_program.h"
 #include "platform/ui/font_cache.h"
 
 
@@ -41,20 +42,6 @@ uniform sampler2D uTex;
 out vec4 oColor;
 void main() { oColor = texture(uTex, vUv) * vColor; }
 )";
-
-unsigned Compile(GLenum type, const char* source) {
-    GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        throw std::runtime_error(std::string("UI: shader does not compile: ") + log);
-    }
-    return s;
-}
 
 unsigned char Byte(float v) { return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -100,30 +87,22 @@ UiPainter::UiPainter(FontCache& fonts, Log* diag) : fonts_(fonts), diag_(diag) {
 }
 
 UiPainter::~UiPainter() {
-    if (!SDL_GL_GetCurrentContext()) return;  // the context went first: nothing to free
+    if (!SDL_GL_GetCurrentContext()) {  // the context went first: nothing to free
+        (void)program_.release();
+        return;
+    }
     DropTexts();
     for (auto& [path, t] : sprites_) Free(t);
     glDeleteTextures(1, &white_);
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
     glDeleteVertexArrays(1, &vao_);
-    glDeleteProgram(program_);
 }
 
 void UiPainter::CreateGl() {
-    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) throw std::runtime_error("UI: shader program does not link");
-    uScreen_ = glGetUniformLocation(program_, "uScreen");
-    uTex_ = glGetUniformLocation(program_, "uTex");
+    program_ = std::make_unique<GlProgram>("UI", kVertexShader, kFragmentShader);
+    uScreen_ = program_->Uniform("uScreen");
+    uTex_ = program_->Uniform("uTex");
 
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
@@ -182,7 +161,7 @@ void UiPainter::Begin(int screenWidth, int screenHeight) {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program_);
+    program_->Use();
     glUniform2f(uScreen_, static_cast<float>(screenW_), static_cast<float>(screenH_));
     glUniform1i(uTex_, 0);
     glBindVertexArray(vao_);

@@ -17,6 +17,7 @@
 namespace lt {
 
 class FontCache;
+class GlProgram;
 class Log;
 
 struct TextBlock {
@@ -73,7 +74,8 @@ private:
 
     FontCache& fonts_;
     Log* diag_;
-    unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
+    std::unique_ptr<GlProgram> program_;
+    unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
     int uScreen_ = -1, uTex_ = -1;
     int screenW_ = 1, screenH_ = 1;
     std::vector<Vertex> vertices_;
