@@ -13,6 +13,7 @@
 #include "platform/store/store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "texts/texts.h"
 
 namespace lt {
 
@@ -22,16 +23,15 @@ namespace {
 
 struct ItemName {
     const char* object;
-    const char* russian;
-    const char* english;
+    TextId name;
 };
 // By kind number.
 constexpr ItemName kItems[] = {
-    {"", "Нет Фото", "No photo"},
-    {"Fonar", "Фонарь", "Lamp"},
-    {"Lom", "Урановый Лом", "Uranium Scrap"},
-    {"Vodka", "Вода 40", "Water 40"},
-    {"skotch", "Скотч", "Scotch tape"},
+    {"", Tx("item.none")},
+    {"Fonar", Tx("item.Fonar")},
+    {"Lom", Tx("item.Lom")},
+    {"Vodka", Tx("item.Vodka")},
+    {"skotch", Tx("item.skotch")},
 };
 constexpr int kKinds = 5;
 
@@ -120,8 +120,6 @@ void DocherInvent::Operations(OperationList& ops) {
     ops("Savet", [this] { Savet(); });
 }
 
-const char* DocherInvent::RussianName(int kind) { return kind >= 0 && kind < kKinds ? kItems[kind].russian : ""; }
-const char* DocherInvent::EnglishName(int kind) { return kind >= 0 && kind < kKinds ? kItems[kind].english : ""; }
 
 int DocherInvent::KindOf(const std::string& name) {
     for (int k = 1; k < kKinds; ++k)
@@ -247,8 +245,7 @@ void DocherInvent::ChooseSlot(int n) {
     if (k < 0 || k >= kKinds) return;
     viborItem = k;
     GlavItem->sprite = Icon(k);
-    if (Langvich == "RU") OposItem->text = RussianName(k);
-    if (Langvich == "EN") OposItem->text = EnglishName(k);
+    if (auto name = Localised(kItems[k].name, LanguageOf(Langvich))) OposItem->text = *name;
 }
 
 void DocherInvent::ArmScare(bool armed) { SetFlag(*scra, "ScrimerVU", "b", armed, "scra"); }
@@ -338,7 +335,7 @@ void DocherInvent::Vikin() {
 
 void DocherInvent::OnStart() {
     Store& store = *Svc().store;
-    Langvich = store.GetString(keys::kLanguage);
+    Langvich = ReadLanguageCode(store, LanguageDefault::None);
     Load = store.GetString(keys::kSlotRequest);
     if (Load == keys::kNewGameRequest) NewGame();
     for (int n = 1; n <= 8; ++n) {

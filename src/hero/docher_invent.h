@@ -92,9 +92,6 @@ public:
     bool elsTh = false;             // the head lamp arms the look-triggered scare
     Link<GameObject> scra;          // the look-triggered scare (ScrimerVU), flag "b"
 
-    // Item names by kind number, as the inventory shows them.
-    static const char* RussianName(int kind);
-    static const char* EnglishName(int kind);
     // Kind number of a held object's name, or -1 for any other name.
     static int KindOf(const std::string& name);
 

@@ -4,7 +4,6 @@
 
 #include "hero/docher_invent.h"
 #include "hero/player_move_controller.h"
-#include "menus/slot_labels.h"
 #include "persistence/keys.h"
 #include "platform/math/numbers.h"
 #include "platform/render/renderer.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/text.h"
+#include "texts/texts.h"
 
 namespace lt {
 
@@ -125,15 +125,15 @@ void MenuGame::OnStart() {
         drp->SetValueWithoutNotify(2);
     }
     cntrla = store.GetInt(keys::kControlMode) != 0 ? 1 : 0;
-    Langvich = store.GetString(keys::kLanguage);
+    Langvich = ReadLanguageCode(store, LanguageDefault::None);
 
     float senc = store.GetFloat(keys::kSensitivity);
     yt->SetValue(BarFor(senc));
     yp->SetText(SensitivityText(senc));
 
     for (int n = 1; n <= 8; ++n) {
-        std::string label = store.GetInt(keys::SlotUsed(n)) == 1 ? slot_text::Saved(Langvich, n) : slot_text::Plain(Langvich, n);
-        if (!label.empty()) sa[static_cast<std::size_t>(n - 1)]->text = label;
+        const TextId row = store.GetInt(keys::SlotUsed(n)) == 1 ? Tx("slot.saved") : Tx("slot.plain");
+        if (auto label = Localised(row, LanguageOf(Langvich), n)) sa[static_cast<std::size_t>(n - 1)]->text = *label;
     }
 }
 
@@ -169,8 +169,7 @@ void MenuGame::Savil() {
 void MenuGame::ChooseSlot(int n) {
     GTR = n - 1;
     saing->Saver = n;
-    std::string question = slot_text::SaveQuestion(Langvich, n);
-    if (!question.empty()) Ait->text = question;
+    if (auto question = Localised(Tx("slot.saveQuestion"), LanguageOf(Langvich), n)) Ait->text = *question;
 }
 
 void MenuGame::OnSavil() { Entry(8).SetActive(!Entry(8).ActiveSelf()); }
@@ -180,8 +179,7 @@ void MenuGame::SavNet() { Entry(8).SetActive(false); }
 void MenuGame::ReName() {
     // A save that stopped part-way is taken back whole; the label then stays as it was.
     if (Svc().store->GetInt(keys::SlotUsed(GTR + 1)) != 1) return;
-    std::string label = slot_text::Saved(Langvich, GTR + 1);
-    if (!label.empty()) sa[static_cast<std::size_t>(GTR)]->text = label;
+    if (auto label = Localised(Tx("slot.saved"), LanguageOf(Langvich), GTR + 1)) sa[static_cast<std::size_t>(GTR)]->text = *label;
 }
 
 void MenuGame::OpenSetings() {

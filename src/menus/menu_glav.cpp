@@ -1,6 +1,5 @@
 #include "menus/menu_glav.h"
 
-#include "menus/slot_labels.h"
 #include "persistence/keys.h"
 #include "platform/loop/time.h"
 #include "platform/services/app.h"
@@ -8,6 +7,7 @@
 #include "platform/store/store.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
+#include "texts/texts.h"
 
 namespace lt {
 
@@ -91,8 +91,7 @@ void MenuGlav::Operations(OperationList& ops) {
 
 void MenuGlav::OnStart() {
     Store& store = *Svc().store;
-    Langvich = store.GetString(keys::kLanguage);
-    if (Langvich.empty()) Langvich = "RU";
+    Langvich = ReadLanguageCode(store, LanguageDefault::RussianWhenEmpty);
 
     PlaceCamera(kEntryRotation, kEntryPosition);
 
@@ -101,8 +100,8 @@ void MenuGlav::OnStart() {
     for (int n = 1; n <= kSlots; ++n) {
         bool saved = store.GetInt(keys::SlotUsed(n)) == 1;
         ect[static_cast<std::size_t>(n - 1)] = saved ? 1 : 0;
-        std::string label = saved ? slot_text::Saved(Langvich, n) : slot_text::Empty(Langvich, n);
-        if (!label.empty()) sa[static_cast<std::size_t>(n - 1)]->text = label;
+        if (auto label = Localised(saved ? Tx("slot.saved") : Tx("slot.empty"), LanguageOf(Langvich), n))
+            sa[static_cast<std::size_t>(n - 1)]->text = *label;
     }
     MainState();
 }
@@ -164,8 +163,7 @@ void MenuGlav::ChooseSlot(int n) {
     if (i >= ect.size() || ect[i] == 0) return;
     cnPan->SetActive(false);
     coFn->SetActive(true);
-    std::string question = slot_text::LoadQuestion(Langvich, n);
-    if (!question.empty()) tema->text = question;
+    if (auto question = Localised(Tx("slot.loadQuestion"), LanguageOf(Langvich), n)) tema->text = *question;
     canop.assign(kSlots, 0);
     canop[i] = 1;
 }

@@ -7,29 +7,16 @@
 #include "platform/services/services.h"
 #include "platform/store/store.h"
 #include "platform/ui/text.h"
+#include "texts/texts.h"
 
 namespace lt {
 
 LT_REGISTER_COMPONENT(Plezz)
 
 namespace {
-constexpr int kTexts = 4;
-const char* const kRussian[kTexts] = {
-    "Понравилось приложение?\nПомогите его развитию отзывом\nна Google Play",
-    "оценить",
-    "позже",
-    "никогда",
-};
-const char* const kEnglish[kTexts] = {
-    "Like the app?\nHelp the development.\nLeave feedback on Google Play",
-    "estimate",
-    "later",
-    "never",
-};
+// The question, rate, later, never: the order of `lang`.
+constexpr TextId kPromptTexts[] = {Tx("rating.question"), Tx("rating.rate"), Tx("rating.later"), Tx("rating.never")};
 }  // namespace
-
-const char* Plezz::RussianText(int slot) { return slot >= 0 && slot < kTexts ? kRussian[slot] : ""; }
-const char* Plezz::EnglishText(int slot) { return slot >= 0 && slot < kTexts ? kEnglish[slot] : ""; }
 
 void Plezz::Fields(FieldVisitor& v) {
     v("lang", lang);
@@ -50,19 +37,14 @@ void Plezz::Operations(OperationList& ops) {
     ops("Sava", [this] { Sava(); });
 }
 
-void Plezz::FillTexts(const char* (*table)(int)) {
-    for (int i = 0; i < kTexts; ++i) lang[static_cast<std::size_t>(i)]->text = table(i);
-}
-
 void Plezz::OnStart() {
     Store& store = *Svc().store;
     Timmer = store.GetFloat(keys::kRatingTimer);
     if (Timmer > 0) T = true;
     else Timmer = Svc().random->Range(ot, dov);
     Neverno = store.GetInt(keys::kRatingNever) != 1;
-    Langvich = store.GetString(keys::kLanguage);
-    if (Langvich == "RU") FillTexts(&RussianText);
-    else if (Langvich == "EN") FillTexts(&EnglishText);
+    Langvich = ReadLanguageCode(store, LanguageDefault::None);
+    FillLocalised(lang, kPromptTexts, LanguageOf(Langvich));
 }
 
 void Plezz::OnFixedUpdate() {

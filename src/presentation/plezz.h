@@ -29,12 +29,8 @@ public:
     void Never();   // never ask again
     void Sava();    // stores the countdown
 
-    // The prompt's texts: 0 the question, 1 rate, 2 later, 3 never.
-    static const char* RussianText(int slot);
-    static const char* EnglishText(int slot);
-
     // ---- Fields, in declared order ----
-    LinkList<Text> lang;    // the four texts
+    LinkList<Text> lang;    // the four texts: the question, rate, later, never
     std::string Langvich;   // language read at start
     float Timmer = 0;       // the countdown; the prompt shows when it falls below 0
     float speed = 1;        // countdown units per second of fixed-step time
@@ -42,9 +38,6 @@ public:
     bool Neverno = true;    // the prompt may still be shown in this level
     bool T = true;          // the countdown is running
     Link<GameObject> Thi;   // the prompt panel
-
-private:
-    void FillTexts(const char* (*table)(int));
 };
 
 }  // namespace lt
