@@ -6,6 +6,7 @@
 #include "platform/loop/random.h"
 #include "platform/loop/time.h"
 #include "platform/math/numbers.h"
+#include "platform/render/material.h"
 #include "platform/render/quality.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/object.h"
@@ -108,8 +109,22 @@ void ParticleSystem::Simulate(float dt) {
     if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
 }
 
+const MaterialDef* ParticleSystem::MaterialOf() const {
+    if (material.empty()) return nullptr;
+    return MaterialDef::Find(Object().GetScene(), material);
+}
+
+const std::string& ParticleSystem::DrawnTexture() const {
+    const MaterialDef* m = MaterialOf();
+    return m && !m->material.texture.empty() ? m->material.texture : texture;
+}
+
 Color ParticleSystem::ColorOf(const Particle& p) const {
     Color c = p.color;
+    if (const MaterialDef* m = MaterialOf()) {
+        const Color& t = m->material.color;
+        c = {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
+    }
     if (fadeOut) {
         float left = 1 - p.age / p.lifetime;
         c.a *= Clamp01(left * 3);

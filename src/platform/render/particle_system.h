@@ -12,6 +12,8 @@
 
 namespace lt {
 
+class MaterialDef;
+
 struct Particle {
     Vec3 position;  // in the object's space, or the world's with World simulation
     Vec3 velocity;
@@ -42,6 +44,9 @@ public:
     bool additive = false;      // glowing (added) or see-through (blended)
     bool fadeOut = true;        // fades out over the last third of each particle's life
     std::string texture;        // under assets/; "" for a soft round dot
+    // A level material (MaterialDef name) that, when set, tints the particles with its
+    // colour and gives them its texture; "" draws with texture and startColor alone.
+    std::string material;
 
     void Fields(FieldVisitor& v) override {
         v("playbackSpeed", playbackSpeed);
@@ -61,6 +66,7 @@ public:
         v("additive", additive);
         v("fadeOut", fadeOut);
         v("texture", texture);
+        v("material", material);
     }
     void Operations(OperationList& ops) override {
         ops("Play", [this] { Play(); });
@@ -88,8 +94,11 @@ public:
     int Budget() const;
     // The colour of a particle now: its start colour, faded near the end of its life.
     Color ColorOf(const Particle& p) const;
+    // The texture drawn: the material's when it names one, else `texture`.
+    const std::string& DrawnTexture() const;
 
 private:
+    const MaterialDef* MaterialOf() const;
     void EmitOne();
     std::vector<Particle> particles_;
     double emitAccumulator_ = 0;

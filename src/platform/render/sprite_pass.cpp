@@ -100,9 +100,10 @@ void DrawSprites(Renderer::Gl& gl, const FrameScene& frame, const CameraView& vi
     for (auto& [distance, ps] : systems) {
         gl.spriteVertices.clear();
         ParticleQuads(gl.spriteVertices, *ps, view);
-        glUniform1i(u.shape, ps->texture.empty() ? 1 : 2);
+        const std::string& texture = ps->DrawnTexture();
+        glUniform1i(u.shape, texture.empty() ? 1 : 2);
         glUniform1i(u.additive, ps->additive ? 1 : 0);
-        glBindTexture(GL_TEXTURE_2D, gl.cache.Texture(ps->texture, report));
+        glBindTexture(GL_TEXTURE_2D, gl.cache.Texture(texture, report));
         if (ps->additive) glBlendFunc(GL_ONE, GL_ONE);
         else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         Upload(gl, stats);

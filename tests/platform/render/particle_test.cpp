@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/math/numbers.h"
+#include "platform/render/material.h"
 #include "platform/render/particle_system.h"
 #include "render_fixture.h"
 
@@ -118,6 +119,36 @@ TEST(ParticleSystem, TheQualityBudgetCapsParticlesButNotTheRandomDraws) {
     EXPECT_EQ(low, 50u);   // a quarter of 200
     EXPECT_EQ(high, 200u);
     EXPECT_EQ(afterLow, afterHigh);
+}
+
+}  // namespace
+}  // namespace lt::test
+
+namespace lt::test {
+namespace {
+
+TEST(ParticleSystem, ANamedMaterialTintsTheParticlesAndGivesItsTexture) {
+    RenderWorld w;
+    auto& def = w.Add("Materials").AddComponent<MaterialDef>();
+    def.name = "Ash";
+    def.material.color = Color(0.5f, 0.25f, 1, 0.5f);
+    def.material.texture = "smoke.png";
+    ParticleSystem& ps = Emitter(w, 10, 2);
+    ps.fadeOut = false;
+    ps.texture = "spark.png";
+    ps.startColor = Color(1, 1, 1, 1);
+    w.Start();
+    w.Frames(30);
+    ASSERT_GT(ps.AliveCount(), 0u);
+    const Particle& p = ps.Particles().front();
+    EXPECT_EQ(ps.ColorOf(p), Color(1, 1, 1, 1));
+    EXPECT_EQ(ps.DrawnTexture(), "spark.png");
+
+    ps.material = "Ash";
+    EXPECT_EQ(ps.ColorOf(p), Color(0.5f, 0.25f, 1, 0.5f));
+    EXPECT_EQ(ps.DrawnTexture(), "smoke.png");
+    ps.material = "NoSuchMaterial";  // an unknown name draws as if none were named
+    EXPECT_EQ(ps.DrawnTexture(), "spark.png");
 }
 
 }  // namespace
