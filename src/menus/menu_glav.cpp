@@ -196,21 +196,33 @@ void MenuGlav::VkGr() { Svc().app->OpenUrl(Svc().app->Settings().Get("url.group"
 void MenuGlav::GpG() { Svc().app->OpenUrl(Svc().app->Settings().Get("url.gamesList")); }
 void MenuGlav::Qu() { Svc().app->Quit(); }
 
+const CommandTable<MenuGlav>& MenuGlav::Terminal() {
+    // The two hidden commands switch the in-game console for later game levels, then
+    // reload the menu.
+    auto console = [](int on) {
+        return [on](MenuGlav& m, const CommandCall&) {
+            m.Svc().store->SetInt(keys::kConsole, on);
+            m.Svc().app->LoadLevel(0);
+        };
+    };
+    static const CommandTable<MenuGlav> table{{
+        {"help", {}, nullptr, kHelpAnswer},
+        {"exit", {}, [](MenuGlav& m, const CommandCall&) { m.Apply(kNothing); }, kIdleAnswer},
+        {"cam", {}, [](MenuGlav& m, const CommandCall&) { m.Caa(); }, kIdleAnswer},
+        {"lamp vigil", {}, console(1), kConsoleAnswer},
+        {"console off", {}, console(0), kConsoleAnswer},
+    }};
+    return table;
+}
+
 const char* MenuGlav::Answer(const std::string& command) {
-    if (command == "help") return kHelpAnswer;
-    if (command == "lamp vigil" || command == "console off") return kConsoleAnswer;
-    return kIdleAnswer;
+    const auto* row = Terminal().Find(command);
+    return row ? row->reply.c_str() : kIdleAnswer;
 }
 
 void MenuGlav::Ent() {
     const std::string command = vvod->text;
-    bse = command == "help" || command == "exit" || command == "cam" || command == "lamp vigil" || command == "console off";
-    if (command == "exit") Apply(kNothing);
-    if (command == "cam") Caa();
-    if (command == "lamp vigil" || command == "console off") {
-        Svc().store->SetInt(keys::kConsole, command == "lamp vigil" ? 1 : 0);
-        Svc().app->LoadLevel(0);
-    }
+    bse = Terminal().Run(*this, {command});
     tx1->text = Answer(command);
     vvod->SetText("");
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/commands/commands.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 
@@ -64,6 +65,8 @@ public:
     void Ba2();
     void Ent();    // runs the terminal's command line
 
+    // The terminal's commands, compared with the whole typed line, and their answers.
+    static const CommandTable<MenuGlav>& Terminal();
     // The terminal's answer to a command line, exactly as typed.
     static const char* Answer(const std::string& command);
 

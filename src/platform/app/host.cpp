@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/app/runner.h"
+#include "platform/app/script_commands.h"
 #include "platform/audio/audio.h"
 #include "platform/level/scene_dump.h"
 #include "platform/physics/physics_world.h"
@@ -82,36 +83,8 @@ bool Host::Frame(float dt) {
 void Host::Dump(const std::string& path) { WriteSceneDump(engine_->GetScene(), engine_->app.LevelIndex(), path); }
 
 void Host::RunCommand(const ScriptCommand& c) {
-    Input& in = engine_->input;
-    auto where = [&] { return "script line " + std::to_string(c.line) + ": "; };
-    auto control = [&]() -> GameObject& {
-        GameObject* o = engine_->GetScene().Find(c.args[0]);
-        if (!o) throw ScriptError(where() + "no object at \"" + c.args[0] + "\"");
-        return *o;
-    };
-    if (c.name == "stick") {
-        int i = c.args[0] == "left" ? 0 : 1;
-        in.stick[i] = {static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])};
-        in.stickScripted[i] = true;
-        in.stickHeld[i] = c.numbers[0] != 0 || c.numbers[1] != 0;
-    } else if (c.name == "pointer") {
-        in.pointer = {static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])};
-    } else if (c.name == "press") {
-        if (!ui_->Press(control())) throw ScriptError(where() + "\"" + c.args[0] + "\" is not an active button");
-    } else if (c.name == "type") {
-        if (!ui_->Type(control(), c.args[1])) throw ScriptError(where() + "\"" + c.args[0] + "\" is not an active input field");
-    } else if (c.name == "slider") {
-        if (!ui_->Slide(control(), static_cast<float>(c.numbers[0]))) throw ScriptError(where() + "\"" + c.args[0] + "\" is not an active slider or scroll bar");
-    } else if (c.name == "key") {
-        in.keysDown.insert(c.args[0]);
-    } else if (c.name == "advert") {
-        nextAdvert_ = c.args[0];
-        video_->SetNextOutcome(SimulatedVideoAdverts::ParseOutcome(nextAdvert_));
-    } else if (c.name == "screenshot") {
-        SetScreenshotOnNextFrame(c.args[0]);
-    } else if (c.name == "dump") {
-        Dump(c.args[0]);
-    }
+    ScriptTarget target{*this, *engine_, *ui_, *video_};
+    ScriptCommands().Run(target, c);
 }
 
 }  // namespace lt

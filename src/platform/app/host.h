@@ -63,7 +63,6 @@ private:
     std::vector<ScriptCommand> script_;
     std::size_t next_ = 0;
     std::string pendingShot_;
-    std::string nextAdvert_;  // how the next simulated advert ends, as the script says
     double elapsed_ = 0;
     long long frames_ = 0;
 };

@@ -3,30 +3,14 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <map>
 #include <optional>
 #include <sstream>
 
-#include "platform/math/numbers.h"
+#include "platform/app/script_commands.h"
 
 namespace lt {
 
 namespace {
-
-enum class Arg { Word, Text, Number };
-
-// The argument kinds of each command, checked when the script is read.
-const std::map<std::string, std::vector<Arg>> kCommands = {
-    {"stick", {Arg::Word, Arg::Number, Arg::Number}},
-    {"pointer", {Arg::Number, Arg::Number}},
-    {"press", {Arg::Text}},
-    {"type", {Arg::Text, Arg::Text}},
-    {"slider", {Arg::Text, Arg::Number}},
-    {"key", {Arg::Word}},
-    {"advert", {Arg::Word}},
-    {"screenshot", {Arg::Word}},
-    {"dump", {Arg::Word}},
-};
 
 // Times stay in double: a float's 0.1 lies past frame 6's 0.1 s and would land a frame late.
 std::optional<double> ParseSeconds(const std::string& text) {
@@ -36,13 +20,8 @@ std::optional<double> ParseSeconds(const std::string& text) {
     return v;
 }
 
-struct Token {
-    std::string text;
-    bool quoted;
-};
-
-std::vector<Token> Split(const std::string& line, std::string& error) {
-    std::vector<Token> out;
+std::vector<CommandToken> Split(const std::string& line, std::string& error) {
+    std::vector<CommandToken> out;
     std::size_t i = 0;
     while (i < line.size()) {
         char c = line[i];
@@ -96,24 +75,10 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
         cmd.time = *time;
         cmd.line = number;
         cmd.name = tokens[1].text;
-        auto it = kCommands.find(cmd.name);
-        if (tokens[1].quoted || it == kCommands.end()) throw fail("unknown command \"" + cmd.name + "\"");
-        const auto& kinds = it->second;
-        if (tokens.size() - 2 != kinds.size())
-            throw fail("\"" + cmd.name + "\" takes " + std::to_string(kinds.size()) + " arguments, got " + std::to_string(tokens.size() - 2));
-        for (std::size_t k = 0; k < kinds.size(); ++k) {
-            const Token& t = tokens[k + 2];
-            if (kinds[k] == Arg::Text && !t.quoted) throw fail("argument " + std::to_string(k + 1) + " of \"" + cmd.name + "\" must be a text in double quotes");
-            if (kinds[k] == Arg::Number) {
-                auto v = ParseFloat(t.text);
-                if (t.quoted || !v) throw fail("argument " + std::to_string(k + 1) + " of \"" + cmd.name + "\" must be a number, got \"" + t.text + "\"");
-                cmd.numbers.push_back(*v);
-            }
-            cmd.args.push_back(t.text);
-        }
-        if (cmd.name == "stick" && cmd.args[0] != "left" && cmd.args[0] != "right") throw fail("stick must be left or right, got \"" + cmd.args[0] + "\"");
-        if (cmd.name == "advert" && cmd.args[0] != "finished" && cmd.args[0] != "skipped" && cmd.args[0] != "failed" && cmd.args[0] != "unready")
-            throw fail("advert must be finished, skipped, failed or unready, got \"" + cmd.args[0] + "\"");
+        const auto* row = ScriptCommands().Find(cmd.name);
+        if (tokens[1].quoted || !row) throw fail("unknown command \"" + cmd.name + "\"");
+        std::string why = ReadArgs(row->name, row->args, {tokens.begin() + 2, tokens.end()}, cmd);
+        if (!why.empty()) throw fail(why);
         if (cmd.time < lastTime) throw fail("times must not go backwards");
         lastTime = cmd.time;
         commands.push_back(std::move(cmd));

@@ -2,21 +2,17 @@
 // Scripted input for headless and recorded runs: one command a line, '#' starts a
 // comment, each line `TIME COMMAND ARGS...` with TIME in seconds since the run began
 // (frames x 1/60 s, whatever the time scale), texts in double quotes:
-//   stick left|right X Y      pointer X Y          press "PATH"
-//   type "PATH" "TEXT"        slider "PATH" VALUE  key NAME
-//   advert finished|skipped|failed|unready         screenshot FILE    dump FILE
+// the words and their arguments are the rows of ScriptCommands() (script_commands.h).
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/commands/commands.h"
+
 namespace lt {
 
-struct ScriptCommand {
+struct ScriptCommand : CommandCall {
     double time = 0;
-    int line = 0;
-    std::string name;
-    std::vector<std::string> args;  // quotes removed
-    std::vector<double> numbers;    // the numeric arguments, in order, where the command has them
 };
 
 class ScriptError : public std::runtime_error {

@@ -65,12 +65,15 @@ SimulatedVideoAdverts::SimulatedVideoAdverts(SimulatedVideoDef def) : def_(std::
 
 SimulatedVideoAdverts::~SimulatedVideoAdverts() = default;
 
+const WordTable<SimulatedVideoAdverts::Outcome>& SimulatedVideoAdverts::OutcomeWords() {
+    static const WordTable<Outcome> words{
+        {"finished", Outcome::Finished}, {"skipped", Outcome::Skipped}, {"failed", Outcome::Failed}, {"unready", Outcome::Unready}};
+    return words;
+}
+
 SimulatedVideoAdverts::Outcome SimulatedVideoAdverts::ParseOutcome(std::string_view word) {
-    if (word == "finished") return Outcome::Finished;
-    if (word == "skipped") return Outcome::Skipped;
-    if (word == "failed") return Outcome::Failed;
-    if (word == "unready") return Outcome::Unready;
-    throw std::invalid_argument("video adverts: an outcome is finished, skipped, failed or unready, got \"" + std::string(word) + "\"");
+    if (auto outcome = OutcomeWords().Find(word)) return *outcome;
+    throw std::invalid_argument("video adverts: an outcome is " + JoinChoices(OutcomeWords().Words()) + ", got \"" + std::string(word) + "\"");
 }
 
 SimulatedVideoAdverts::PlacementState* SimulatedVideoAdverts::Find(std::string_view name) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/commands/commands.h"
 #include "platform/loop/engine_module.h"
 #include "platform/services/video_adverts.h"
 
@@ -52,6 +53,8 @@ public:
     // Finished, skipped or failed: the next video shown ends so, whatever the player does.
     // Unready: every placement reports not ready until another outcome is decided.
     void SetNextOutcome(Outcome outcome) { next_ = outcome; }
+    // The script's words for the outcomes ("advert finished" ...), one row each.
+    static const WordTable<Outcome>& OutcomeWords();
     // The script's word for an outcome; throws std::invalid_argument naming it otherwise.
     static Outcome ParseOutcome(std::string_view word);
 

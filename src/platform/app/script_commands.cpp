@@ -1,0 +1,59 @@
+#include "platform/app/script_commands.h"
+
+#include "platform/app/host.h"
+#include "platform/app/script.h"
+#include "platform/services/simulated_video_adverts.h"
+#include "platform/ui/ui_system.h"
+
+namespace lt {
+
+namespace {
+
+const WordTable<int> kStickSides{{"left", 0}, {"right", 1}};
+
+std::string Where(const CommandCall& c) { return "script line " + std::to_string(c.line) + ": "; }
+
+GameObject& Control(ScriptTarget& t, const CommandCall& c) {
+    GameObject* o = t.engine.GetScene().Find(c.args[0]);
+    if (!o) throw ScriptError(Where(c) + "no object at \"" + c.args[0] + "\"");
+    return *o;
+}
+
+void Stick(ScriptTarget& t, const CommandCall& c) {
+    Input& in = t.engine.input;
+    int i = *kStickSides.Find(c.args[0]);
+    in.stick[i] = {static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])};
+    in.stickScripted[i] = true;
+    in.stickHeld[i] = c.numbers[0] != 0 || c.numbers[1] != 0 || c.args.size() > 3;
+}
+
+}  // namespace
+
+const CommandTable<ScriptTarget>& ScriptCommands() {
+    static const CommandTable<ScriptTarget> table{{
+        {"stick", {WordArg(kStickSides.Words()), NumberArg(), NumberArg(), Optional(WordArg({"held"}))}, Stick},
+        {"pointer", {NumberArg(), NumberArg()},
+         [](ScriptTarget& t, const CommandCall& c) { t.engine.input.pointer = {static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])}; }},
+        {"press", {TextArg()},
+         [](ScriptTarget& t, const CommandCall& c) {
+             if (!t.ui.Press(Control(t, c))) throw ScriptError(Where(c) + "\"" + c.args[0] + "\" is not an active button");
+         }},
+        {"type", {TextArg(), TextArg()},
+         [](ScriptTarget& t, const CommandCall& c) {
+             if (!t.ui.Type(Control(t, c), c.args[1])) throw ScriptError(Where(c) + "\"" + c.args[0] + "\" is not an active input field");
+         }},
+        {"slider", {TextArg(), NumberArg()},
+         [](ScriptTarget& t, const CommandCall& c) {
+             if (!t.ui.Slide(Control(t, c), static_cast<float>(c.numbers[0])))
+                 throw ScriptError(Where(c) + "\"" + c.args[0] + "\" is not an active slider or scroll bar");
+         }},
+        {"key", {WordArg()}, [](ScriptTarget& t, const CommandCall& c) { t.engine.input.keysDown.insert(c.args[0]); }},
+        {"advert", {WordArg(SimulatedVideoAdverts::OutcomeWords().Words())},
+         [](ScriptTarget& t, const CommandCall& c) { t.video.SetNextOutcome(*SimulatedVideoAdverts::OutcomeWords().Find(c.args[0])); }},
+        {"screenshot", {WordArg()}, [](ScriptTarget& t, const CommandCall& c) { t.host.SetScreenshotOnNextFrame(c.args[0]); }},
+        {"dump", {WordArg()}, [](ScriptTarget& t, const CommandCall& c) { t.host.Dump(c.args[0]); }},
+    }};
+    return table;
+}
+
+}  // namespace lt
