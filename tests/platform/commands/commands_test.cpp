@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"not_a_choice", {{"hover"}, {"1"}, {"2"}}, "touch must be down, move or up, got \"hover\""},
                       ReadCase{"quoted_number", {{"up"}, {"1", true}, {"2"}}, "argument 2 of \"touch\" must be a number, got \"1\""},
                       ReadCase{"optional_number_bad", {{"up"}, {"1"}, {"2"}, {"x"}}, "argument 4 of \"touch\" must be a number, got \"x\""}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const ::testing::TestParamInfo<ReadCase>& p) { return std::string(p.param.label); });
 
 TEST(CommandTable, RunsByNameAndRefusesANameGivenTwice) {
     const CommandTable<Counter> table{{
