@@ -31,6 +31,7 @@ struct Bench {
         def.echoLog = false;
         engine = std::make_unique<Engine>(std::move(def));
         engine->services.physics = &physics;
+        engine->services.physicsWorld = &physics;
         engine->AddModule(physics);
         auto scene = engine->NewScene();
         int side = 1;

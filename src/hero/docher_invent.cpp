@@ -6,7 +6,7 @@
 #include "platform/math/numbers.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/mesh_collider.h"
-#include "platform/physics/physics_world.h"
+#include "platform/physics/physics_queries.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "platform/services/services.h"
@@ -198,9 +198,7 @@ void DocherInvent::OnFixedUpdate() {
 void DocherInvent::PickUp() {
     // No tap needed: the ray goes through the last touch point every step.
     const Ray ray = camer->ScreenPointToRay(Svc().input->pointer);
-    PhysicsWorld* physics = Svc().physics;
-    if (!physics) return;
-    const auto hit = physics->Raycast(ray, kReach, static_cast<std::uint32_t>(mask));
+    const auto hit = Svc().physics->Raycast(ray, kReach, static_cast<std::uint32_t>(mask));
     if (!hit) return;
 
     // Any hit empties the list; only a pick-up rebuilds it.

@@ -53,7 +53,7 @@ VideoAdverts* GameOver::Video() const { return Svc().video; }
 void GameOver::OnStart() {
     // The identifier is the build's unless the level data gives one.
     if (store_id.empty()) store_id = Svc().app->Settings().Get("video.gameId");
-    if (VideoAdverts* video = Video()) video->Initialize(store_id, false);
+    Video()->Initialize(store_id, false);
 
     Store& store = *Svc().store;
     const bool noclip = store.GetInt(keys::kNoclipUnlocked) == kNoclipUnlockedValue;
@@ -66,7 +66,7 @@ void GameOver::OnStart() {
 
 std::optional<PlacementContent> GameOver::Showable(const std::string& placement) const {
     VideoAdverts* video = Video();
-    if (!video || !video->IsReady(placement)) return std::nullopt;
+    if (!video->IsReady(placement)) return std::nullopt;
     std::optional<PlacementContent> content = video->GetPlacementContent(placement);
     if (!content || !content->IsShowableVideo()) return std::nullopt;
     return content;

@@ -18,8 +18,8 @@ void BarHold::OnCreate() {
     } else if (auto* slider = Object().GetComponent<Slider>()) {
         slider->pointerDown.AddListener(down);
         slider->pointerUp.AddListener(up);
-    } else if (Log* diag = Svc().diag) {
-        diag->Line("BarHold \"" + Object().Path() + "\": the object has no Scrollbar or Slider to listen to");
+    } else {
+        Svc().diag->Line("BarHold \"" + Object().Path() + "\": the object has no Scrollbar or Slider to listen to");
     }
 }
 

@@ -110,7 +110,7 @@ float MenuGame::BarFor(float number) { return number / 100 / 80 * 100 - 0.2f - 0
 
 void MenuGame::ApplyQuality(int level) {
     // Headless there is no renderer; the choice is still kept.
-    if (Renderer* r = Svc().renderer) r->SetQuality(level);
+    Svc().renderer->SetQuality(level);
 }
 
 void MenuGame::OnStart() {

@@ -54,7 +54,7 @@ TEST(ChargingPoint, IgnoresBodiesNotTaggedPlayer) {
     hero.tag = "Untagged";
     hero.transform.SetPosition({10, 1, 0});
     lv.Run(0.5);
-    ASSERT_GT(lv.GetEngine().services.physics->TriggerPairCount(), 0u);  // it is inside the volume
+    ASSERT_GT(lv.GetEngine().services.physicsWorld->TriggerPairCount(), 0u);  // it is inside the volume
     EXPECT_FALSE(lv.Inv().PlBeter);
     EXPECT_FALSE(lv.Get<RigidBody>("Cell").isKinematic);
     EXPECT_LT(lv.Obj("Cell").transform.Position().y, 3);  // still falling

@@ -44,9 +44,10 @@ Host::Host(HostDef def) : def_(std::move(def)) {
     video_ = std::make_unique<SimulatedVideoAdverts>(SimulatedVideoDef::FromSettings(engine_->app.Settings(), def_.headless));
     Services& s = engine_->services;
     s.physics = physics_.get();
+    s.physicsWorld = physics_.get();
     s.ui = ui_.get();
     s.audio = audio_.get();
-    s.renderer = window_ ? renderer_.get() : nullptr;
+    s.renderer = renderer_.get();  // headless: the renderer without a window
     s.video = video_.get();
     engine_->AddModule(*physics_);
     engine_->AddModule(*renderer_);  // before the UI: modules draw in this order, the UI over the 3D picture

@@ -8,11 +8,11 @@ namespace lt {
 LT_REGISTER_COMPONENT(AudioListener)
 
 void AudioListener::OnCreate() {
-    if (Audio* a = Svc().audio) a->Register(*this);
+    Svc().audio->Register(*this);
 }
 
 void AudioListener::OnRemove() {
-    if (Audio* a = Svc().audio) a->Unregister(*this);
+    Svc().audio->Unregister(*this);
 }
 
 }  // namespace lt

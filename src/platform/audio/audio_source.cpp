@@ -8,24 +8,23 @@ namespace lt {
 LT_REGISTER_COMPONENT(AudioSource)
 
 void AudioSource::OnCreate() {
-    if (Audio* a = Svc().audio) a->Register(*this);
+    Svc().audio->Register(*this);
 }
 
 void AudioSource::OnRemove() {
-    if (Audio* a = Svc().audio) a->Unregister(*this);
+    Svc().audio->Unregister(*this);
 }
 
 void AudioSource::Play() {
-    if (Audio* a = Svc().audio) a->Play(*this);
+    Svc().audio->Play(*this);
 }
 
 void AudioSource::Stop() {
-    if (Audio* a = Svc().audio) a->Stop(*this);
+    Svc().audio->Stop(*this);
 }
 
 bool AudioSource::IsPlaying() const {
-    Audio* a = Svc().audio;
-    return a && a->IsPlaying(*this);
+    return Svc().audio->IsPlaying(*this);
 }
 
 void AudioSource::SetClip(const std::string& path) {
@@ -35,7 +34,7 @@ void AudioSource::SetClip(const std::string& path) {
 }
 
 void AudioSource::PlayOneShot(const std::string& path, float volumeScale) {
-    if (Audio* a = Svc().audio) a->PlayOneShot(path, volume * volumeScale * (mute ? 0.0f : 1.0f));
+    Svc().audio->PlayOneShot(path, volume * volumeScale * (mute ? 0.0f : 1.0f));
 }
 
 }  // namespace lt

@@ -182,7 +182,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Scene> LoadLevelText(const std::string& text, const std::string& nameForErrors, Services services) {
+std::unique_ptr<Scene> LoadLevelText(const std::string& text, const std::string& nameForErrors, Services& services) {
     json root;
     try {
         root = json::parse(text);
@@ -200,7 +200,7 @@ std::unique_ptr<Scene> LoadLevelText(const std::string& text, const std::string&
     return scene;
 }
 
-std::unique_ptr<Scene> LoadLevelFile(const std::string& path, Services services) {
+std::unique_ptr<Scene> LoadLevelFile(const std::string& path, Services& services) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw LevelError(path + ": cannot open the level file");
     std::stringstream ss;

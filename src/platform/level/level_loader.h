@@ -29,8 +29,8 @@ public:
 };
 
 // Reads a whole level; throws LevelError and builds nothing on any problem.
-std::unique_ptr<Scene> LoadLevelFile(const std::string& path, Services services);
-std::unique_ptr<Scene> LoadLevelText(const std::string& text, const std::string& nameForErrors, Services services);
+std::unique_ptr<Scene> LoadLevelFile(const std::string& path, Services& services);
+std::unique_ptr<Scene> LoadLevelText(const std::string& text, const std::string& nameForErrors, Services& services);
 
 // Sets one field from a JSON value (used by the loader; links are not handled here).
 // Throws std::runtime_error describing what was expected.

@@ -3,9 +3,29 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/audio/audio.h"
 #include "platform/level/level_loader.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/renderer.h"
+#include "platform/services/simulated_video_adverts.h"
+#include "platform/ui/ui_system.h"
 
 namespace lt {
+
+// What an engine runs on before a host installs its own services: a world that is never
+// stepped, a renderer without a window, silent sound, a UI that nothing drives, adverts
+// that never end. Enough for loop tests; the host replaces each one.
+struct Engine::HeadlessServices {
+    PhysicsWorld physics;
+    Renderer renderer{nullptr};
+    Audio audio;
+    UiSystem ui;
+    SimulatedVideoAdverts video;
+    HeadlessServices(Input& input, Log& diag, const BuildSettings& settings)
+        : audio(true, &diag), video(SimulatedVideoDef::FromSettings(settings, true)) {
+        ui.SetInput(&input);
+    }
+};
 
 Engine::Engine(EngineDef def)
     : random(def.seed), app(def.settings, diag, def.headless), def_(std::move(def)) {
@@ -21,6 +41,13 @@ Engine::Engine(EngineDef def)
     services.store = store_.get();
     services.input = &input;
     services.app = &app;
+    headless_ = std::make_unique<HeadlessServices>(input, diag, app.Settings());
+    services.physics = &headless_->physics;
+    services.physicsWorld = &headless_->physics;
+    services.renderer = &headless_->renderer;
+    services.audio = &headless_->audio;
+    services.ui = &headless_->ui;
+    services.video = &headless_->video;
 }
 
 Engine::~Engine() {

@@ -40,7 +40,7 @@ public:
     Log diag;
     Input input;
     App app;
-    Services services;
+    Services services;  // headless ones until the host installs its own
 
     // Wall-clock cost of each fixed step (callbacks, physics, triggers), kept only while
     // measuring; it never feeds back into the game.
@@ -74,7 +74,9 @@ public:
 
 private:
     void UnloadLevel();
+    struct HeadlessServices;
     EngineDef def_;
+    std::unique_ptr<HeadlessServices> headless_;
     std::unique_ptr<Store> store_;
     std::unique_ptr<Scene> scene_;
     std::vector<EngineModule*> modules_;

@@ -19,7 +19,7 @@ RigidBody* Collider::AttachedBody() const {
 }
 
 void Collider::OnCreate() {
-    if (PhysicsWorld* world = Svc().physics) world->Add(*this);
+    Svc().physicsWorld->Add(*this);
 }
 
 void Collider::OnRemove() {

@@ -112,8 +112,7 @@ bool PhysicsWorld::BuildShape(ColliderProxy& c, const ColliderShape& desc, bool 
     } catch (const std::exception& e) {
         // Reported once: the collider is left out until its description changes.
         Collider& comp = *c.component;
-        if (Log* diag = comp.Svc().diag)
-            diag->Line(comp.Object().Path() + " " + comp.TypeName() + ": " + e.what() + "; it takes no part in physics");
+        comp.Svc().diag->Line(comp.Object().Path() + " " + comp.TypeName() + ": " + e.what() + "; it takes no part in physics");
         return false;
     }
 }

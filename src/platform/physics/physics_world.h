@@ -34,7 +34,7 @@
 #include <vector>
 
 #include "platform/loop/engine_module.h"
-#include "platform/physics/ray.h"
+#include "platform/physics/physics_queries.h"
 
 class btDefaultCollisionConfiguration;
 class btCollisionDispatcher;
@@ -59,7 +59,7 @@ struct ColliderProxy;
 struct TriggerPair;
 }
 
-class PhysicsWorld final : public EngineModule {
+class PhysicsWorld final : public EngineModule, public PhysicsQueries {
 public:
     PhysicsWorld();
     ~PhysicsWorld() override;
@@ -69,26 +69,13 @@ public:
     Vec3 Gravity() const { return gravity_; }
     void SetGravity(Vec3 gravity) { gravity_ = gravity; }
 
-    // The first collider the ray meets within maxDistance on the layers of the mask.
-    // Triggers are hit too; a collider the ray starts inside is not.
+    // ---- PhysicsQueries ----
+    using PhysicsQueries::Raycast;
     std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = kUnlimitedDistance,
-                                  std::uint32_t layerMask = kDefaultRaycastMask);
-    std::optional<RayHit> Raycast(const Ray& ray, float maxDistance = kUnlimitedDistance,
-                                  std::uint32_t layerMask = kDefaultRaycastMask) {
-        return Raycast(ray.origin, ray.direction, maxDistance, layerMask);
-    }
-    // Every collider on the ray, nearest first, one hit each.
+                                  std::uint32_t layerMask = kDefaultRaycastMask) override;
     std::vector<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = kUnlimitedDistance,
-                                   std::uint32_t layerMask = kDefaultRaycastMask);
-    // The first collider between two points: a line-of-sight test.
-    std::optional<RayHit> Linecast(Vec3 from, Vec3 to, std::uint32_t layerMask = kDefaultRaycastMask);
-    // A ray through a screen pixel (origin bottom-left) of a camera given by its inverse
-    // view-projection; see ScreenPointToRay.
-    std::optional<RayHit> RaycastScreen(const Mat4& viewProjectionInverse, Vec2 pixel, Vec2 screenSize,
-                                        float maxDistance = kUnlimitedDistance,
-                                        std::uint32_t layerMask = kDefaultRaycastMask) {
-        return Raycast(ScreenPointToRay(viewProjectionInverse, pixel, screenSize), maxDistance, layerMask);
-    }
+                                   std::uint32_t layerMask = kDefaultRaycastMask) override;
+    std::optional<RayHit> Linecast(Vec3 from, Vec3 to, std::uint32_t layerMask = kDefaultRaycastMask) override;
     // Puts transform and collider changes made since the last step into the world now, so
     // the next ray cast sees them (the step does this by itself).
     void SyncTransforms();

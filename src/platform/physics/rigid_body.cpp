@@ -68,7 +68,7 @@ void RigidBody::SetConstraints(unsigned flags) {
 }
 
 void RigidBody::OnCreate() {
-    if (PhysicsWorld* world = Svc().physics) world->Add(*this);
+    Svc().physicsWorld->Add(*this);
 }
 
 void RigidBody::OnRemove() {

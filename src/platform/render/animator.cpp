@@ -34,7 +34,7 @@ void Animator::OnLateUpdate() {
     if (property == None || curve.keys.empty()) return;
     float input;
     if (driver.empty()) {
-        time_ += (Svc().time ? Svc().time->delta : 0) * speed;
+        time_ += Svc().time->delta * speed;
         float end = curve.keys.back().time, start = curve.keys.front().time;
         if (loop && end > start && time_ > end) time_ = start + std::fmod(time_ - start, end - start);
         input = time_;

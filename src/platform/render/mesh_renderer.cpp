@@ -15,7 +15,7 @@ const Material kDefaultMaterial{};
 }
 
 void MeshRenderer::Report(const std::string& problem) {
-    if (Log* diag = Svc().diag) diag->Line("MeshRenderer on '" + Object().Path() + "': " + problem);
+    Svc().diag->Line("MeshRenderer on '" + Object().Path() + "': " + problem);
 }
 
 void MeshRenderer::Sync() {

@@ -46,7 +46,7 @@ void ParticleSystem::Stop(bool clear) {
 }
 
 int ParticleSystem::Budget() const {
-    float share = Svc().renderer ? Svc().renderer->CurrentQuality().particleBudget : 1.0f;
+    float share = Svc().renderer->CurrentQuality().particleBudget;
     int n = static_cast<int>(std::lround(std::max(maxParticles, 0) * share));
     return maxParticles > 0 ? std::max(n, 1) : 0;
 }

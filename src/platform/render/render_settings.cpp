@@ -8,7 +8,7 @@ namespace lt {
 LT_REGISTER_COMPONENT(RenderSettings)
 
 void RenderSettings::OnStart() {
-    if (quality >= 0 && Svc().renderer) Svc().renderer->SetQuality(quality);
+    if (quality >= 0) Svc().renderer->SetQuality(quality);
 }
 
 }  // namespace lt

@@ -9,7 +9,7 @@
 
 namespace lt {
 
-Scene::Scene(Services services) : services_(services) {}
+Scene::Scene(Services& services) : services_(&services) {}
 
 Scene::~Scene() {
     sequences_.clear();
@@ -279,9 +279,8 @@ void Scene::RunLateUpdate() {
 
 void Scene::ReportMissingLink(Component& c, const char* field) {
     if (!reported_.emplace(&c, field ? field : "").second) return;
-    if (services_.diag)
-        services_.diag->Line("missing link: " + c.Object().Path() + " " + c.TypeName() + "." + (field ? field : "?") +
-                             " is empty; that callback stops for this frame");
+    services_->diag->Line("missing link: " + c.Object().Path() + " " + c.TypeName() + "." + (field ? field : "?") +
+                          " is empty; that callback stops for this frame");
 }
 
 // ---- Sequences ----
@@ -289,8 +288,7 @@ void Scene::ReportMissingLink(Component& c, const char* field) {
 void Scene::StartSequence(Component& owner, Sequence sequence) {
     if (sequence.Done()) return;
     if (!owner.Object().ActiveInHierarchy()) {
-        if (services_.diag)
-            services_.diag->Line("sequence not started: " + owner.Object().Path() + " " + owner.TypeName() + " is inactive");
+        services_->diag->Line("sequence not started: " + owner.Object().Path() + " " + owner.TypeName() + " is inactive");
         return;
     }
     sequences_.push_back(std::make_unique<Running>(Running{&owner, std::move(sequence)}));
@@ -312,13 +310,13 @@ void Scene::Resume(Running& r) {
         if (p.error) std::rethrow_exception(p.error);
         return;
     }
-    p.suspendFrame = services_.time ? services_.time->frame : 0;
-    p.resumeAt = (services_.time ? services_.time->time : 0) + p.waitSeconds;
+    p.suspendFrame = services_->time->frame;
+    p.resumeAt = services_->time->time + p.waitSeconds;
 }
 
 void Scene::RunSequences() {
-    long long frame = services_.time ? services_.time->frame : 0;
-    double now = services_.time ? services_.time->time : 0;
+    long long frame = services_->time->frame;
+    double now = services_->time->time;
     std::size_t n = sequences_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Running& r = *sequences_[i];

@@ -14,12 +14,13 @@ namespace lt {
 
 class Scene {
 public:
-    explicit Scene(Services services);
+    // Reads `services` itself, not a copy: it must outlive the scene (the engine's set).
+    explicit Scene(Services& services);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    Services& Svc() { return services_; }
+    Services& Svc() { return *services_; }
 
     // Creates an object at the end of the order (as the last child of `parent`, or a root).
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
@@ -101,7 +102,7 @@ private:
     template <class F>
     void ForEachActive(F&& f);
 
-    Services services_;
+    Services* services_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<std::unique_ptr<GameObject>> templates_;

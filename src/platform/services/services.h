@@ -1,7 +1,9 @@
 #pragma once
 // Everything a component may reach, handed to it through its scene: the loop's clock and
-// random source, the logs, the store, input and the engine's services. A test builds the
-// same set with headless backends.
+// random source, the logs, the store, input and the engine's services. Every one is always
+// there: the engine starts with headless ones and the host puts its own in their place, so
+// no component checks for a missing service. Scenes read the engine's set itself, so a
+// service replaced while a level runs is the one its components see from then on.
 
 namespace lt {
 
@@ -11,12 +13,12 @@ class Log;
 class Store;
 struct Input;
 class App;
+class PhysicsQueries;
 class PhysicsWorld;
 class Renderer;
 class Audio;
 class UiSystem;
 class VideoAdverts;
-class AdNetwork;
 
 struct Services {
     Time* time = nullptr;
@@ -26,12 +28,12 @@ struct Services {
     Store* store = nullptr;
     Input* input = nullptr;
     App* app = nullptr;
-    PhysicsWorld* physics = nullptr;
-    Renderer* renderer = nullptr;  // null when headless
+    PhysicsQueries* physics = nullptr;    // rays and line of sight, for the game
+    PhysicsWorld* physicsWorld = nullptr; // where the platform's colliders and bodies register
+    Renderer* renderer = nullptr;         // without a window when headless
     Audio* audio = nullptr;
     UiSystem* ui = nullptr;
     VideoAdverts* video = nullptr;
-    AdNetwork* ads = nullptr;
 };
 
 }  // namespace lt

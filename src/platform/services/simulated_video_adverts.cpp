@@ -180,8 +180,7 @@ void SimulatedVideoAdverts::Deliver(Scene& scene, const FinishCallback& onFinish
     try {
         onFinish(result);
     } catch (const MissingLink& m) {
-        if (scene.Svc().diag)
-            scene.Svc().diag->Line(std::string("video adverts: the report of a video ended at the empty link \"") + m.field + "\"");
+        scene.Svc().diag->Line(std::string("video adverts: the report of a video ended at the empty link \"") + m.field + "\"");
     }
 }
 

@@ -60,13 +60,13 @@ void Dropdown::Refresh() {
 void Dropdown::Show() {
     if (!Usable() || options.empty()) return;
     expanded_ = true;
-    if (UiSystem* ui = Svc().ui) ui->SetOpenDropdown(this);
+    Svc().ui->SetOpenDropdown(this);
 }
 
 void Dropdown::Hide() {
     if (!expanded_) return;
     expanded_ = false;
-    if (UiSystem* ui = Svc().ui) ui->CloseDropdown(this);
+    Svc().ui->CloseDropdown(this);
 }
 
 void Dropdown::OnPointerUp(const PointerEvent& e, bool over) {

@@ -52,13 +52,13 @@ void InputField::Backspace() {
 void InputField::Focus() {
     if (focused_ || !Usable()) return;
     focused_ = true;
-    if (UiSystem* ui = Svc().ui) ui->SetFocus(this);
+    Svc().ui->SetFocus(this);
 }
 
 void InputField::EndEdit() {
     if (!focused_) return;
     focused_ = false;
-    if (UiSystem* ui = Svc().ui) ui->ClearFocus(this);
+    Svc().ui->ClearFocus(this);
     Fire(endEdit, text);
     wiring::Run(*this, "onEndEdit", onEndEdit);
 }
@@ -78,7 +78,7 @@ void InputField::Refresh() {
 }
 
 void InputField::OnRemove() {
-    if (focused_ && Svc().ui) Svc().ui->ClearFocus(this);
+    if (focused_) Svc().ui->ClearFocus(this);
     focused_ = false;
 }
 

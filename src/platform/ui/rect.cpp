@@ -135,9 +135,7 @@ Vec2 Rect::NormalizedPoint(const GameObject& object, Vec2 screen) {
 }
 
 Vec2 UiScreenSize(const Services& services) {
-    if (services.ui) return services.ui->ScreenSize();
-    if (services.input) return {float(services.input->screenWidth), float(services.input->screenHeight)};
-    return {1280, 720};
+    return services.ui->ScreenSize();
 }
 
 }  // namespace lt

@@ -12,12 +12,7 @@ namespace lt {
 LT_REGISTER_COMPONENT(Text)
 
 namespace {
-// Headless tests without a UI system still measure with the real font.
-FontMetrics& MetricsFor(const Component& c) {
-    if (UiSystem* ui = c.Svc().ui) return ui->Fonts();
-    static FontCache fallback;
-    return fallback;
-}
+FontMetrics& MetricsFor(const Component& c) { return c.Svc().ui->Fonts(); }
 }  // namespace
 
 std::size_t Text::Length() const { return utf8::Length(richText ? StripRichText(text) : text); }

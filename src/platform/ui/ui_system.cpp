@@ -373,7 +373,7 @@ void UiSystem::Draw(Scene& scene) {
         }
     }
     if (InputField* f = focused_.Get(); f && f->IsActiveAndEnabled()) {
-        double t = scene.Svc().time ? scene.Svc().time->unscaledTime : 0;
+        double t = scene.Svc().time->unscaledTime;
         scene.Invoke(*f, [&] { f->PaintCaret(*painter_, t); });
     }
     if (Dropdown* d = openDropdown_.Get(); d && d->IsExpanded() && d->IsActiveAndEnabled())

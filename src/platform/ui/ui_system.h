@@ -40,6 +40,8 @@ public:
 
     // The window whose events and drawable size the UI uses; painting needs one.
     void SetWindow(Window* window) { window_ = window; }
+    // The input whose screen size lays out a UI without a window (set again at each level).
+    void SetInput(Input* input) { input_ = input; }
     // Screen size for layout: the window's drawable size, else the input's screen size.
     Vec2 ScreenSize() const;
 

@@ -91,9 +91,8 @@ void Run(Component& owner, const char* field, const std::vector<std::string>& en
     for (const std::string& entry : entries) {
         Resolved r = Resolve(scene, entry);
         if (!r.call) {
-            if (Log* diag = owner.Svc().diag)
-                diag->Line(std::string(owner.TypeName()) + " \"" + owner.Object().Path() + "\" " + field + " entry \"" + entry +
-                           "\": " + r.error);
+            owner.Svc().diag->Line(std::string(owner.TypeName()) + " \"" + owner.Object().Path() + "\" " + field +
+                                   " entry \"" + entry + "\": " + r.error);
             continue;
         }
         scene.Invoke(owner, r.call);

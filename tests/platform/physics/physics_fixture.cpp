@@ -18,6 +18,7 @@ PhysicsHarness::PhysicsHarness() {
     engine = std::make_unique<Engine>(std::move(def));
     engine->time.fixedDelta = kDt;
     engine->services.physics = &physics;
+    engine->services.physicsWorld = &physics;
     engine->AddModule(physics);
 }
 
