@@ -1,5 +1,6 @@
 // Field values to and from JSON, shared by the level loader and the scene dump.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
@@ -19,7 +20,10 @@ using json = nlohmann::json;
 
 float Number(const json& v, const char* what) {
     if (!v.is_number()) Expected(what, v);
-    return v.get<float>();
+    // A number past a float's range would turn into infinity and spread through the maths.
+    const float f = v.get<float>();
+    if (!std::isfinite(f)) Expected((std::string(what) + " within a float's range").c_str(), v);
+    return f;
 }
 
 std::vector<float> Numbers(const json& v, std::size_t minN, std::size_t maxN, const char* what) {
@@ -120,19 +124,25 @@ void ReadFieldValue(const json& v, const FieldRef& field) {
             } else if constexpr (std::is_same_v<P, std::vector<Color>*>) {
                 ReadList(v, *target, ReadColor);
             } else if constexpr (std::is_same_v<P, EnumField>) {
-                if (v.is_number_integer()) {
-                    *target.value = v.get<int>();
-                    return;
-                }
+                // A name, or the index of one: any other number would stand for no value.
                 std::string names;
-                for (int i = 0; target.names[i]; ++i) {
-                    if (v.is_string() && v.get<std::string>() == target.names[i]) {
-                        *target.value = i;
+                int count = 0;
+                for (; target.names[count]; ++count) {
+                    if (v.is_string() && v.get<std::string>() == target.names[count]) {
+                        *target.value = count;
                         return;
                     }
-                    names += (i ? ", " : "") + std::string(target.names[i]);
+                    names += (count ? ", " : "") + std::string(target.names[count]);
                 }
-                Expected(("one of " + names).c_str(), v);
+                if (v.is_number_integer()) {
+                    const bool inRange = v.is_number_unsigned() ? v.get<std::uint64_t>() < static_cast<std::uint64_t>(count)
+                                                                : v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() < count;
+                    if (inRange) {
+                        *target.value = static_cast<int>(v.get<std::int64_t>());
+                        return;
+                    }
+                }
+                Expected(("one of " + names + " (or 0.." + std::to_string(count - 1) + ")").c_str(), v);
             } else if constexpr (std::is_same_v<P, AnimationCurve*>) {
                 if (!v.is_array()) Expected("a curve [[time, value, inTangent, outTangent]...]", v);
                 AnimationCurve c;

@@ -33,6 +33,13 @@ TEST(LevelFile, BrokenFilesNameTheFileObjectAndField) {
         {R"({"objects": [{"name": "A", "components": [{"type": "Canvas", "sortOrder": 4294967297}]}]})",
          "field \"sortOrder\": expected a whole number that fits 32 bits, got 4294967297"},
         {R"({"objects": [{"name": "A", "colour": 3}]})", "object \"A\": unknown key \"colour\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Camera", "clearFlags": 4294967297}]}]})",
+         "field \"clearFlags\": expected one of Skybox, SolidColor, DepthOnly, Nothing (or 0..3), got 4294967297"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "CapsuleCollider", "direction": -5}]}]})",
+         "field \"direction\": expected one of X, Y, Z (or 0..2), got -5"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "number": 1e300}]}]})",
+         "field \"number\": expected a number within a float's range, got 1e+300"},
+        {R"({"objects": [{"name": "A", "position": [0, -1e39, 0]}]})", "expected a vector [x,y,z] within a float's range"},
     };
     for (const Case& c : cases) EXPECT_NE(LoadError(c.json).find(c.expect), std::string::npos) << LoadError(c.json);
 }
