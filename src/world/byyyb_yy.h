@@ -1,12 +1,42 @@
 #pragma once
-// The Boo: a short-lived apparition that drifts to the hero and costs him health on a touch.
+// The Boo: a short-lived apparition. When the hero enters its volume it shows up now and
+// then (11 times in 100) near a spot, faces the hero, drifts to him while he is close, and
+// a touch costs him health through the death handler.
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
+
 namespace lt {
+
+class GameOver;
+class PartSp;
+
 class ByyybYY : public Component {
 public:
     LT_COMPONENT_TYPE(ByyybYY)
-    bool b = false;
-    float Timer = 0;
+
+    static constexpr int kAppearsUpTo = 10;    // rolls 0..10 of 0..99
+    static constexpr float kShortestLife = 8.75f;
+    static constexpr float kLongestLife = 14;
+    static constexpr float kTouch = 0.1f;      // a touch: nearer than this
+
+    void Fields(FieldVisitor& v) override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnFixedUpdate() override;
+
+    // ---- Fields, in declared order ----
+    Link<GameObject> Boo;     // the apparition
+    Link<GameObject> Player;  // the hero
+    Link<GameObject> tr;      // centre of the square it appears in
+    Link<GameObject> boyt;    // shown while it is about
+    float Dist = 2.5f;        // it moves only while the hero is nearer than this
+    float Radius = 1.5f;      // half the square's side
+    float timeSpeed = 1;      // rate of the life countdown
+    float Timer = 0;          // life countdown
+    float R = 0;              // the last roll
+    float SpeedBoo = 4;       // units per second towards the hero
+    bool b = false;           // about
+    Link<GameOver> gm;        // the death handler
+    Link<PartSp> ps;          // its particle effect's fast start
 };
-}
+
+}  // namespace lt

@@ -1,0 +1,31 @@
+#pragma once
+// Starts a particle effect fully developed: one frame at a hundred times its speed for a
+// quarter of a second, then back to its normal speed.
+#include "platform/scene/object.h"
+#include "platform/scene/registry.h"
+
+namespace lt {
+
+class ParticleSystem;
+
+class PartSp : public Component {
+public:
+    LT_COMPONENT_TYPE(PartSp)
+
+    static constexpr float kFastSpeed = 100;
+    static constexpr float kFastFor = 0.25f;
+
+    void Fields(FieldVisitor& v) override;
+    void Operations(OperationList& ops) override;
+
+    void Sotna();
+
+    // ---- Fields, in declared order ----
+    Link<ParticleSystem> gds;  // the effect
+    float hSliderValue = 1;    // its normal playback speed
+
+private:
+    Sequence FastStart();
+};
+
+}  // namespace lt
