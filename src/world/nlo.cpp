@@ -2,7 +2,7 @@
 
 #include "platform/loop/time.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/physics_world.h"
+#include "platform/physics/physics_queries.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/scene.h"
 #include "platform/services/services.h"

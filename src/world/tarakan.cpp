@@ -1,7 +1,7 @@
 #include "world/tarakan.h"
 
 #include "platform/loop/time.h"
-#include "platform/physics/physics_world.h"
+#include "platform/physics/physics_queries.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/services/services.h"
 
