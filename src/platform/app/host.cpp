@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/app/recorder.h"
 #include "platform/app/runner.h"
 #include "platform/app/script_commands.h"
 #include "platform/audio/audio.h"
@@ -58,6 +59,7 @@ Host::Host(HostDef def) : def_(std::move(def)) {
 }
 
 Host::~Host() {
+    if (recorder_) recorder_->End(frames_);
     engine_->Shutdown();
     engine_.reset();
 }
@@ -69,7 +71,11 @@ bool Host::Frame(float dt) {
         window_->PollEvents(in, quit);
         if (quit) engine_->app.Quit();
     }
-    while (next_ < script_.size() && script_[next_].time <= elapsed_ + 1e-9) RunCommand(script_[next_++]);
+    if (recorder_) recorder_->Observe(frames_, in);
+    while (next_ < script_.size() && script_[next_].time <= elapsed_ + 1e-9) {
+        if (recorder_) recorder_->Echo(frames_, script_[next_]);
+        RunCommand(script_[next_++]);
+    }
     engine_->Frame(dt);
     if (!pendingShot_.empty()) {
         if (window_) window_->Screenshot(pendingShot_);
@@ -80,6 +86,8 @@ bool Host::Frame(float dt) {
     elapsed_ = static_cast<double>(++frames_) / 60.0;
     return !engine_->app.QuitRequested();
 }
+
+void Host::Record(std::unique_ptr<InputRecorder> recorder) { recorder_ = std::move(recorder); }
 
 void Host::Dump(const std::string& path) { WriteSceneDump(engine_->GetScene(), engine_->app.LevelIndex(), path); }
 

@@ -17,6 +17,7 @@ class Renderer;
 class Window;
 class VideoAdverts;
 class SimulatedVideoAdverts;
+class InputRecorder;
 
 struct HostDef {
     bool headless = true;
@@ -42,6 +43,8 @@ public:
     bool Frame(float dt);
     // Script commands run at the start of the first frame at or after their time.
     void SetScript(std::vector<ScriptCommand> commands) { script_ = std::move(commands); next_ = 0; }
+    // Writes what the player does from the next frame on, as a script (--record).
+    void Record(std::unique_ptr<InputRecorder> recorder);
     double Elapsed() const { return elapsed_; }
     long long Frames() const { return frames_; }
 
@@ -60,6 +63,7 @@ private:
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<SimulatedVideoAdverts> video_;
+    std::unique_ptr<InputRecorder> recorder_;
     std::vector<ScriptCommand> script_;
     std::size_t next_ = 0;
     std::string pendingShot_;

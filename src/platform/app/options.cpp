@@ -8,8 +8,8 @@ namespace lt {
 
 const char* Usage() {
     return "usage: lintara [--headless] [--data DIR] [--levels DIR] [--level N] [--seconds S] [--seed K]\n"
-           "               [--window WxH] [--script FILE] [--dump FILE] [--screenshot FILE]\n"
-           "               [--measure]\n";
+           "               [--window WxH] [--script FILE] [--record FILE] [--dump FILE]\n"
+           "               [--screenshot FILE] [--measure]\n";
 }
 
 RunOptions ParseOptions(const std::vector<std::string>& args) {
@@ -25,6 +25,7 @@ RunOptions ParseOptions(const std::vector<std::string>& args) {
         else if (a == "--data") o.dataDir = value();
         else if (a == "--levels") o.levelsDir = value();
         else if (a == "--script") o.script = value();
+        else if (a == "--record") o.record = value();
         else if (a == "--dump") o.dump = value();
         else if (a == "--screenshot") o.screenshot = value();
         else if (a == "--level") {

@@ -8,6 +8,7 @@
 
 #include "platform/app/host.h"
 #include "platform/app/measure.h"
+#include "platform/app/recorder.h"
 #include "platform/level/level_loader.h"
 
 namespace lt {
@@ -68,6 +69,14 @@ void MeasureRun(Host& host, const RunOptions& o) {
     std::fflush(stdout);
 }
 
+// How to replay a record: the options that shape the run, as a comment.
+std::string RecordHeader(const RunOptions& o) {
+    std::string h = "# recorded by lintara; replay with: lintara --headless --level " + std::to_string(o.level) + " --seed " + std::to_string(o.seed) +
+                    " --window " + std::to_string(o.width) + "x" + std::to_string(o.height) + " --script THIS_FILE";
+    if (!o.levelsDir.empty()) h += " --levels " + o.levelsDir;
+    return h + "\n# (with the same data folder as the recorded run, in the state it was in then)";
+}
+
 int Run(const RunOptions& o) {
     HostDef def;
     def.headless = o.headless;
@@ -78,6 +87,7 @@ int Run(const RunOptions& o) {
     def.dataDir = DataDir(o);
     Host host(def);
     if (!o.script.empty()) host.SetScript(LoadScript(o.script));
+    if (!o.record.empty()) host.Record(std::make_unique<InputRecorder>(o.record, RecordHeader(o)));
     Engine& engine = host.GetEngine();
     engine.LoadLevel(o.level);
 
@@ -98,6 +108,8 @@ int Run(const RunOptions& o) {
             auto now = Clock::now();
             float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
             if (dt <= 0) dt = 1.0f / 1000;
+            // A recorded run steps 1/60 s a frame, as its headless replay will.
+            if (!o.record.empty()) dt = 1.0f / 60;
             last = now;
             bool lastFrame = o.seconds && played + dt >= *o.seconds;
             if (lastFrame && !o.screenshot.empty()) {

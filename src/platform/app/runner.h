@@ -1,7 +1,8 @@
 #pragma once
 // The game's command line, the same headless and in a window:
 //   lintara [--headless] [--data DIR] [--levels DIR] [--level N] [--seconds S] [--seed K]
-//           [--window WxH] [--script FILE] [--dump FILE] [--screenshot FILE] [--measure]
+//           [--window WxH] [--script FILE] [--record FILE] [--dump FILE] [--screenshot FILE]
+//           [--measure]
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -19,6 +20,7 @@ struct RunOptions {
     std::uint64_t seed = 1;
     int width = 1280, height = 720;
     std::string script;
+    std::string record;  // writes what the player did as a script that replays the run
     std::string dump;
     std::string screenshot;
     // Measures frames 60..660 (fixed steps 60..660 headless), prints one JSON line of

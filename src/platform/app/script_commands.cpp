@@ -10,6 +10,8 @@ namespace lt {
 namespace {
 
 const WordTable<int> kStickSides{{"left", 0}, {"right", 1}};
+const WordTable<TouchEvent::Phase> kTouchPhases{{"down", TouchEvent::Down}, {"move", TouchEvent::Move}, {"up", TouchEvent::Up}};
+const WordTable<TextEdit::Kind> kEditKeys{{"erase", TextEdit::Erase}, {"submit", TextEdit::Submit}};
 
 std::string Where(const CommandCall& c) { return "script line " + std::to_string(c.line) + ": "; }
 
@@ -27,13 +29,27 @@ void Stick(ScriptTarget& t, const CommandCall& c) {
     in.stickHeld[i] = c.numbers[0] != 0 || c.numbers[1] != 0 || c.args.size() > 3;
 }
 
+void Touch(ScriptTarget& t, const CommandCall& c) {
+    long long finger = c.numbers.size() > 2 ? static_cast<long long>(c.numbers[2]) : 0;
+    t.engine.input.Touch(*kTouchPhases.Find(c.args[0]), finger, {static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])});
+}
+
 }  // namespace
+
+const std::vector<std::string>& TouchPhaseWords() {
+    static const std::vector<std::string> words = kTouchPhases.Words();
+    return words;
+}
 
 const CommandTable<ScriptTarget>& ScriptCommands() {
     static const CommandTable<ScriptTarget> table{{
         {"stick", {WordArg(kStickSides.Words()), NumberArg(), NumberArg(), Optional(WordArg({"held"}))}, Stick},
         {"pointer", {NumberArg(), NumberArg()},
          [](ScriptTarget& t, const CommandCall& c) { t.engine.input.pointer = {static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])}; }},
+        {"touch", {WordArg(kTouchPhases.Words()), NumberArg(), NumberArg(), Optional(NumberArg())}, Touch},
+        {"text", {TextArg()}, [](ScriptTarget& t, const CommandCall& c) { t.engine.input.edits.push_back({TextEdit::Insert, c.args[0]}); }},
+        {"edit", {WordArg(kEditKeys.Words())},
+         [](ScriptTarget& t, const CommandCall& c) { t.engine.input.edits.push_back({*kEditKeys.Find(c.args[0]), ""}); }},
         {"press", {TextArg()},
          [](ScriptTarget& t, const CommandCall& c) {
              if (!t.ui.Press(Control(t, c))) throw ScriptError(Where(c) + "\"" + c.args[0] + "\" is not an active button");

@@ -20,5 +20,7 @@ struct ScriptTarget {
 };
 
 const CommandTable<ScriptTarget>& ScriptCommands();
+// `touch down|move|up`, in TouchEvent::Phase order.
+const std::vector<std::string>& TouchPhaseWords();
 
 }  // namespace lt

@@ -91,51 +91,53 @@ std::string Window::KeyName(SDL_Keycode key) {
 }
 
 void Window::PollEvents(Input& input, bool& quit) {
-    events_.clear();
+    Vec2 mouseMotion;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        events_.push_back(e);
         switch (e.type) {
             case SDL_QUIT: quit = true; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshSize();
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) rightButton_ = false;
                 break;
-            case SDL_KEYDOWN:
-                if (!e.key.repeat) input.keysDown.insert(KeyName(e.key.keysym.sym));
-                held_.insert(KeyName(e.key.keysym.sym));
+            case SDL_KEYDOWN: {
+                std::string name = KeyName(e.key.keysym.sym);
+                if (!e.key.repeat) input.keysDown.insert(name);
+                input.keysHeld.insert(name);
+                // Held keys repeat their edits, as a text field expects.
+                SDL_Keycode k = e.key.keysym.sym;
+                if (k == SDLK_BACKSPACE) input.edits.push_back({TextEdit::Erase, ""});
+                if (k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_AC_BACK) input.edits.push_back({TextEdit::Submit, ""});
                 break;
-            case SDL_KEYUP: held_.erase(KeyName(e.key.keysym.sym)); break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID) input.pointer = ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            }
+            case SDL_KEYUP: input.keysHeld.erase(KeyName(e.key.keysym.sym)); break;
+            case SDL_TEXTINPUT: input.edits.push_back({TextEdit::Insert, e.text.text}); break;
+            case SDL_MOUSEMOTION: {
+                // Touches also arrive as mouse events; the finger events below handle them.
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                Vec2 p = ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                if (e.motion.state & SDL_BUTTON_LMASK) input.Touch(TouchEvent::Move, kMousePointer, p);
+                else input.pointer = p;
+                if (rightButton_) mouseMotion = mouseMotion + Vec2{float(e.motion.xrel), -float(e.motion.yrel)};
                 break;
+            }
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
-                // Touches also arrive as mouse events; the finger events below handle them.
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                input.pointer = ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
                 bool down = e.type == SDL_MOUSEBUTTONDOWN;
-                if (down && !input.pointerDown) input.pointerPressed = true;
-                if (!down && input.pointerDown) input.pointerReleased = true;
-                input.pointerDown = down;
+                if (e.button.button == SDL_BUTTON_RIGHT) rightButton_ = down;
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                Vec2 p = ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                input.Touch(down ? TouchEvent::Down : TouchEvent::Up, kMousePointer, p);
                 break;
             }
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
+                if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // the mouse, handled as itself
                 Vec2 p{e.tfinger.x * info_.drawableWidth, (1 - e.tfinger.y) * info_.drawableHeight};
-                if (e.type == SDL_FINGERDOWN && !fingerDown_) {
-                    fingerDown_ = true;
-                    pointerFinger_ = e.tfinger.fingerId;
-                    if (!input.pointerDown) input.pointerPressed = true;
-                    input.pointerDown = true;
-                }
-                if (!fingerDown_ || e.tfinger.fingerId != pointerFinger_) break;
-                input.pointer = p;
-                if (e.type == SDL_FINGERUP) {
-                    fingerDown_ = false;
-                    input.pointerDown = false;
-                    input.pointerReleased = true;
-                }
+                auto phase = e.type == SDL_FINGERDOWN ? TouchEvent::Down : e.type == SDL_FINGERMOTION ? TouchEvent::Move : TouchEvent::Up;
+                input.Touch(phase, static_cast<long long>(e.tfinger.fingerId), p);
                 break;
             }
             default: break;
@@ -143,6 +145,29 @@ void Window::PollEvents(Input& input, bool& quit) {
     }
     input.screenWidth = info_.drawableWidth;
     input.screenHeight = info_.drawableHeight;
+    DesktopSticks(input, mouseMotion);
+}
+
+void Window::DesktopSticks(Input& in, Vec2 mouseMotion) const {
+    // Typing into a field is not walking.
+    auto key = [&](const char* name) { return !in.typing && in.keysHeld.count(name) != 0; };
+    auto axis = [&](const char* neg1, const char* neg2, const char* pos1, const char* pos2) {
+        return float((key(pos1) || key(pos2)) ? 1 : 0) - float((key(neg1) || key(neg2)) ? 1 : 0);
+    };
+    Vec2 sticks[2] = {{axis("a", "left", "d", "right"), axis("s", "down", "w", "up")},
+                      {axis("j", "", "l", ""), axis("k", "", "i", "")}};
+    bool pressed[2] = {sticks[0].x != 0 || sticks[0].y != 0, sticks[1].x != 0 || sticks[1].y != 0};
+    if (rightButton_ && mouseLookPixels > 0) {
+        Vec2 m = mouseMotion * (1 / mouseLookPixels);
+        sticks[1] = {std::clamp(sticks[1].x + m.x, -1.0f, 1.0f), std::clamp(sticks[1].y + m.y, -1.0f, 1.0f)};
+        pressed[1] = true;
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (in.stickScripted[i]) continue;
+        float len = sticks[i].Length();
+        in.stick[i] = len > 1 ? sticks[i] * (1 / len) : sticks[i];
+        in.stickHeld[i] = pressed[i];
+    }
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }

@@ -53,13 +53,15 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Drains SDL's events into `input` (pointer in drawable pixels from the bottom-left;
-    // the left button or the first finger; keys by lower-case SDL name) and keeps the
-    // raw events of this frame for the UI. `quit` becomes true on a close request.
+    // Drains SDL's events into this frame's input snapshot, the only place they are read:
+    // every finger and the left button as touches (drawable pixels from the bottom-left),
+    // the pointer, keys by lower-case SDL name, typing, and the desktop stand-ins for the
+    // joysticks (W A S D / arrows left; I J K L or the mouse moved with the right button
+    // held, right) unless the script set them. `quit` becomes true on a close request.
     void PollEvents(Input& input, bool& quit);
-    const std::vector<SDL_Event>& FrameEvents() const { return events_; }
-    // Keys held now, by the same names as Input::keysDown ("w", "left shift").
-    const std::set<std::string>& KeysHeld() const { return held_; }
+
+    // Right-button mouse movement (window units) in one frame that makes a full right stick.
+    float mouseLookPixels = 12;
 
     void Present();
     // The composited back buffer (3D and UI), rows top first. Call before Present.
@@ -84,10 +86,9 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     GLContextInfo info_;
-    std::vector<SDL_Event> events_;
-    std::set<std::string> held_;
-    SDL_FingerID pointerFinger_ = 0;
-    bool fingerDown_ = false;
+    void DesktopSticks(Input& input, Vec2 mouseMotion) const;
+
+    bool rightButton_ = false;
 };
 
 }  // namespace lt

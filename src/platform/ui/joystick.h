@@ -4,9 +4,9 @@
 // finger's offset over the radius, each component -1..1 (length at most 1), and zero while
 // its length is under deadZone (0.1: a resting thumb does not creep); above the dead zone
 // the offset is used as it is, not rescaled.
-// Without a finger the joystick takes its side's vector from lt::Input: the desktop keys
-// (W A S D / arrows for the left stick; I J K L, or the mouse moved with the right button
-// held, for the right one) or the script's `stick` command (stickScripted).
+// Without a finger the joystick takes its side's vector from lt::Input: the window's
+// stand-ins (W A S D / arrows for the left stick; I J K L, or the mouse moved with the
+// right button held, for the right one) or the script's `stick` command (stickScripted).
 // Listeners: OnMoved(vector) whenever the vector changes, OnTouch(bool) when a touch
 // begins or ends (released: OnMoved(0,0) first, then OnTouch(false)).
 #include <functional>

@@ -4,6 +4,7 @@
 // on it or its ancestors that handles pointers; that component then gets the touch's
 // moves and its release, wherever the finger goes (multi-touch: each finger separately).
 // Any component may take touches by also deriving from PointerHandler.
+#include "platform/loop/input.h"  // kMousePointer
 #include "platform/math/vec.h"
 
 namespace lt {
@@ -13,7 +14,6 @@ struct PointerEvent {
     Vec2 screen;            // pixels, origin bottom-left
     Vec2 delta;             // movement since the last event of this pointer
 };
-inline constexpr long long kMousePointer = -1;
 
 class PointerHandler {
 public:

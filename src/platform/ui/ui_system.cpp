@@ -103,6 +103,7 @@ bool UiSystem::Choose(GameObject& object, int index) {
 void UiSystem::SetFocus(InputField* field) {
     if (InputField* old = focused_.Get(); old && old != field) old->EndEdit();
     focused_.Set(field);
+    if (input_) input_->typing = field != nullptr;
     if (window_ && !textInputStarted_) {
         SDL_StartTextInput();  // a phone shows its keyboard
         textInputStarted_ = true;
@@ -112,6 +113,7 @@ void UiSystem::SetFocus(InputField* field) {
 void UiSystem::ClearFocus(InputField* field) {
     if (focused_.Get() != field) return;
     focused_.Clear();
+    if (input_) input_->typing = false;
     if (textInputStarted_) SDL_StopTextInput();
     textInputStarted_ = false;
 }
@@ -217,111 +219,29 @@ void UiSystem::Handle(Scene& scene, const Touch& t) {
     Release(t.finger, t.position, over);
 }
 
-void UiSystem::ReadInputPointer(const Input& in) {
-    if (in.pointerPressed) {
-        if (inputPointerDown_) TouchUp(kMousePointer, lastInputPointer_);
-        TouchDown(kMousePointer, in.pointer);
-        inputPointerDown_ = true;
-    } else if (inputPointerDown_ && in.pointerDown && !(in.pointer == lastInputPointer_)) {
-        TouchMove(kMousePointer, in.pointer);
-    }
-    if (inputPointerDown_ && (in.pointerReleased || !in.pointerDown)) {
-        TouchUp(kMousePointer, in.pointer);
-        inputPointerDown_ = false;
-    }
-    lastInputPointer_ = in.pointer;
-}
-
-void UiSystem::ReadWindowEvents(Input&) {
-    const GLContextInfo& info = window_->Context();
-    float sx = info.windowWidth > 0 ? float(info.drawableWidth) / float(info.windowWidth) : 1;
-    float sy = info.windowHeight > 0 ? float(info.drawableHeight) / float(info.windowHeight) : 1;
-    float h = float(info.drawableHeight);
-    auto mouse = [&](int x, int y) { return Vec2{float(x) * sx, h - float(y) * sy}; };
-    auto finger = [&](float x, float y) { return Vec2{x * float(info.drawableWidth), (1 - y) * h}; };
-    mouseMotion_ = {};
-    for (const SDL_Event& e : window_->FrameEvents()) {
-        switch (e.type) {
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP: {
-                if (e.button.which == SDL_TOUCH_MOUSEID) break;  // a finger, handled as one
-                bool down = e.type == SDL_MOUSEBUTTONDOWN;
-                if (e.button.button == SDL_BUTTON_LEFT) {
-                    if (down) TouchDown(kMousePointer, mouse(e.button.x, e.button.y));
-                    else TouchUp(kMousePointer, mouse(e.button.x, e.button.y));
-                } else if (e.button.button == SDL_BUTTON_RIGHT) {
-                    rightButton_ = down;
-                }
-                break;
-            }
-            case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                if (e.motion.state & SDL_BUTTON_LMASK) TouchMove(kMousePointer, mouse(e.motion.x, e.motion.y));
-                if (rightButton_) mouseMotion_ = mouseMotion_ + Vec2{float(e.motion.xrel), -float(e.motion.yrel)};
-                break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // the mouse, handled as itself
-                Vec2 p = finger(e.tfinger.x, e.tfinger.y);
-                if (e.type == SDL_FINGERDOWN) TouchDown(e.tfinger.fingerId, p);
-                else if (e.type == SDL_FINGERMOTION) TouchMove(e.tfinger.fingerId, p);
-                else TouchUp(e.tfinger.fingerId, p);
-                break;
-            }
-            case SDL_TEXTINPUT:
-                if (InputField* f = focused_.Get()) f->Object().GetScene().Invoke(*f, [&] { f->Insert(e.text.text); });
-                break;
-            case SDL_KEYDOWN:
-                if (InputField* f = focused_.Get()) {
-                    SDL_Keycode k = e.key.keysym.sym;
-                    if (k == SDLK_BACKSPACE) f->Object().GetScene().Invoke(*f, [&] { f->Backspace(); });
-                    if (k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_AC_BACK)
-                        f->Object().GetScene().Invoke(*f, [&] { f->EndEdit(); });
-                }
-                break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) rightButton_ = false;
-                break;
-            default: break;
-        }
-    }
-}
-
-void UiSystem::DesktopSticks(Input& in) {
-    const auto& held = window_->KeysHeld();
-    // Typing into a field is not walking.
-    bool typing = focused_.Get() != nullptr;
-    auto key = [&](const char* name) { return !typing && held.count(name) != 0; };
-    auto axis = [&](const char* neg1, const char* neg2, const char* pos1, const char* pos2) {
-        return float((key(pos1) || key(pos2)) ? 1 : 0) - float((key(neg1) || key(neg2)) ? 1 : 0);
-    };
-    Vec2 sticks[2] = {{axis("a", "left", "d", "right"), axis("s", "down", "w", "up")},
-                      {axis("j", "", "l", ""), axis("k", "", "i", "")}};
-    bool pressed[2] = {sticks[0].x != 0 || sticks[0].y != 0, sticks[1].x != 0 || sticks[1].y != 0};
-    if (rightButton_ && mouseLookPixels > 0) {
-        Vec2 m = mouseMotion_ * (1 / mouseLookPixels);
-        sticks[1] = {std::clamp(sticks[1].x + m.x, -1.0f, 1.0f), std::clamp(sticks[1].y + m.y, -1.0f, 1.0f)};
-        pressed[1] = true;
-    }
-    for (int i = 0; i < 2; ++i) {
-        if (in.stickScripted[i]) continue;
-        float len = sticks[i].Length();
-        in.stick[i] = len > 1 ? sticks[i] * (1 / len) : sticks[i];
-        in.stickHeld[i] = pressed[i];
+void UiSystem::ApplyEdits(const Input& in) {
+    InputField* f = focused_.Get();
+    if (!f) return;
+    Scene& scene = f->Object().GetScene();
+    for (const TextEdit& e : in.edits) {
+        if (focused_.Get() != f) break;  // the edit ended
+        if (e.kind == TextEdit::Insert) scene.Invoke(*f, [&] { f->Insert(e.text); });
+        else if (e.kind == TextEdit::Erase) scene.Invoke(*f, [&] { f->Backspace(); });
+        else scene.Invoke(*f, [&] { f->EndEdit(); });
     }
 }
 
 void UiSystem::BeforeUpdate(Scene& scene) {
     input_ = scene.Svc().input;
     diag_ = scene.Svc().diag;
-    if (input_) {
-        if (window_) ReadWindowEvents(*input_);
-        else ReadInputPointer(*input_);
-    }
-    tree_.Build(scene, ScreenSize());
+    // Touches from code first, then the snapshot's; typing reaches the field before both.
     std::vector<Touch> touches;
     touches.swap(queued_);
+    if (input_) {
+        ApplyEdits(*input_);
+        for (const TouchEvent& t : input_->touches) touches.push_back({static_cast<Touch::Phase>(t.phase), t.finger, t.position});
+    }
+    tree_.Build(scene, ScreenSize());
     for (const Touch& t : touches) Handle(scene, t);
     // A holder that was hidden lets go of its finger.
     for (auto it = captures_.begin(); it != captures_.end();) {
@@ -336,7 +256,7 @@ void UiSystem::BeforeUpdate(Scene& scene) {
         }
         ++it;
     }
-    if (input_ && window_) DesktopSticks(*input_);
+    if (input_) input_->typing = focused_.Get() != nullptr;
 
     std::vector<std::pair<std::shared_ptr<Anchor>, Joystick*>> now;
     for (Joystick* j : tree_.Joysticks()) {

@@ -1,19 +1,19 @@
 #pragma once
-// The UI module: before the game's every-frame callbacks it turns this frame's touches and
-// clicks into UI events (each goes to the top-most shown raycast target under it; the raw
-// pointer stays in lt::Input for the game), drives the joysticks, and after the 3D
-// renderer it paints every shown canvas. The runner does
+// The UI module: before the game's every-frame callbacks it turns this frame's touches
+// into UI events (each goes to the top-most shown raycast target under it; the pointer
+// stays in lt::Input for the game), types into the focused field, drives the joysticks,
+// and after the 3D renderer it paints every shown canvas. The runner does
 //     engine.services.ui = &ui; engine.AddModule(ui); ui.SetWindow(window);  // no window headless
-// Headless, the pointer comes from lt::Input (pointerPressed/pointerDown/pointerReleased at
-// `pointer`) and from Touch*() below; in a window, from the window's raw SDL events
-// (mouse left button and every finger; multi-touch), with the desktop keys for the
-// joysticks. Everything but painting works headless.
+// It reads only the input snapshot (lt::Input: touches, edits, sticks), which the window
+// backend or the script fills, and the touches of Touch*() below: a window and headless
+// run the same way. Everything but painting works headless.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/loop/engine_module.h"
+#include "platform/loop/input.h"
 #include "platform/scene/link.h"
 #include "platform/ui/pointer.h"
 #include "platform/ui/ui_tree.h"
@@ -28,7 +28,6 @@ class UiPainter;
 class InputField;
 class Dropdown;
 class Joystick;
-struct Input;
 class Log;
 
 class UiSystem : public EngineModule {
@@ -93,12 +92,9 @@ public:
     void CloseDropdown(Dropdown* dropdown);
     Dropdown* OpenDropdown() const;
 
-    // Right-button mouse movement (window units) in one frame that makes a full right stick.
-    float mouseLookPixels = 12;  // right-button mouse movement per frame that makes a full stick
-
 private:
     struct Touch {
-        enum Phase { Down, Move, Up } phase;
+        enum Phase { Down = TouchEvent::Down, Move = TouchEvent::Move, Up = TouchEvent::Up } phase;
         long long finger;
         Vec2 position;
     };
@@ -108,11 +104,9 @@ private:
         std::shared_ptr<Anchor> anchor;
         Vec2 last;
     };
-    void ReadWindowEvents(Input& input);
-    void ReadInputPointer(const Input& input);
+    void ApplyEdits(const Input& input);
     void Handle(Scene& scene, const Touch& t);
     void Release(long long finger, Vec2 position, bool over);
-    void DesktopSticks(Input& input);
     bool Alive(const Capture& c) const;
     Component* HandlerFor(GameObject* hit, long long finger, PointerHandler** handler) const;
 
@@ -127,10 +121,6 @@ private:
     std::vector<std::pair<std::shared_ptr<Anchor>, Joystick*>> joysticks_;  // updated last frame
     Link<InputField> focused_;
     Link<Dropdown> openDropdown_;
-    bool inputPointerDown_ = false;
-    Vec2 lastInputPointer_;
-    Vec2 mouseMotion_;
-    bool rightButton_ = false;
     bool textInputStarted_ = false;
 };
 

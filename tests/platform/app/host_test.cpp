@@ -96,6 +96,12 @@ TEST(ScriptFile, BadLinesNameTheirLineAndReason) {
         {"2 key a\n1 key b", "t:2: times must not go backwards"},
         {"1 advert maybe", "advert must be finished, skipped, failed or unready"},
         {"1 pointer 3", "\"pointer\" takes 2 arguments, got 1"},
+        {"1 touch press 1 2", "touch must be down, move or up, got \"press\""},
+        {"1 touch down 1", "\"touch\" takes 3 or 4 arguments, got 2"},
+        {"1 touch up 1 2 one", "argument 4 of \"touch\" must be a number"},
+        {"1 text abc", "argument 1 of \"text\" must be a text in double quotes"},
+        {"1 edit undo", "edit must be erase or submit, got \"undo\""},
+        {"1 stick left 0 0 hold", "argument 4 of \"stick\" must be held, got \"hold\""},
     };
     for (const Case& c : cases) {
         try {

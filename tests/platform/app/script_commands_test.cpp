@@ -142,6 +142,40 @@ TEST_F(ScriptCommands, EachCommandReachesTheGameAtItsTime) {
     EXPECT_NE(std::find_if(diag.begin(), diag.end(), [](const std::string& l) { return l.find("headless") != std::string::npos; }), diag.end());
 }
 
+// Touches and typing go through the input snapshot, as a window's fingers and keys do:
+// the UI takes them in the frame the line runs in.
+TEST_F(ScriptCommands, TouchesAndTypingReachTheControls) {
+    Host host(Def());
+    host.SetScript(ParseScript(
+        "0.1 touch down 640 360\n"        // finger 0 on Go
+        "0.1 touch up 650 370\n"
+        "0.2 touch down 140 160 5\n"      // a thumb on the walk stick (centre 140, 160)
+        "0.2 touch down 1140 160 6\n"     // and one on the look stick
+        "0.25 touch move 190 160 5\n"
+        "0.3 touch up 190 160 5\n"
+        "0.3 touch move 1140 60 6\n"
+        "0.4 touch down 640 560 -1\n"     // the mouse clicks into the name field
+        "0.4 touch up 640 560 -1\n"
+        "0.5 text \"Ан\"\n"
+        "0.5 text \"ыя\"\n"
+        "0.5 edit erase\n"
+        "0.5 edit erase\n"
+        "0.5 text \"я\"\n"
+        "0.6 edit submit\n",
+        "s.txt"));
+    host.GetEngine().LoadLevel(0);
+    for (int i = 0; i < 40; ++i) host.Frame(1.0f / 60);
+    std::vector<std::string> want = {
+        "7 clicked", "7 pointer 650 370",
+        "13 pointer 140 160",  // the first finger down aims; the second does not
+        "16 pointer 190 160", "16 left 0.500000 0.000000",
+        "19 left 0.000000 0.000000", "19 right 0.000000 -1.000000",
+        "25 pointer 640 560",
+        "37 edited Аня",
+    };
+    EXPECT_EQ(host.GetEngine().log.Lines(), want);
+}
+
 TEST_F(ScriptCommands, AControlThatCannotBeUsedStopsTheRunWithItsLine) {
     struct Case { const char* line; const char* expect; };
     const Case cases[] = {

@@ -354,7 +354,7 @@ TEST_F(RenderWindow, EventsBecomeInputInPixelsFromTheBottomLeft) {
     key(SDLK_F12, false);
     key(SDLK_w, true);  // a held key repeating is not a new press
     window_->PollEvents(in, quit);
-    EXPECT_EQ(window_->FrameEvents().size(), 4u);
+    EXPECT_EQ(in.touches, (std::vector<TouchEvent>{{TouchEvent::Down, kMousePointer, Vec2(10, kH - 20)}}));
     EXPECT_EQ(in.pointer, Vec2(10, kH - 20));
     EXPECT_TRUE(in.pointerDown && in.pointerPressed && !in.pointerReleased);
     EXPECT_EQ(in.keysDown, (std::set<std::string>{"space", "f12"}));
@@ -366,13 +366,16 @@ TEST_F(RenderWindow, EventsBecomeInputInPixelsFromTheBottomLeft) {
     EXPECT_TRUE(!in.pointerDown && in.pointerReleased);
     in.EndFrame();
 
-    // The first finger is the pointer; a second one only reaches the UI's raw events.
+    // The first finger is the pointer; a second one is only a touch, for the UI.
     finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f);
     finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f);
     finger(SDL_FINGERUP, 8, 0.9f, 0.9f);
     window_->PollEvents(in, quit);
     EXPECT_EQ(in.pointer, Vec2(kW * 0.5f, kH * 0.75f));
     EXPECT_TRUE(in.pointerDown && in.pointerPressed);
+    EXPECT_EQ(in.touches, (std::vector<TouchEvent>{{TouchEvent::Down, 7, Vec2(kW * 0.5f, kH * 0.75f)},
+                                                   {TouchEvent::Down, 8, Vec2(kW * 0.9f, (1 - 0.9f) * kH)},
+                                                   {TouchEvent::Up, 8, Vec2(kW * 0.9f, (1 - 0.9f) * kH)}}));
     in.EndFrame();
     finger(SDL_FINGERUP, 7, 0.5f, 0.5f);
     window_->PollEvents(in, quit);

@@ -105,12 +105,10 @@ TEST_F(ButtonTest, ATouchClicksWhenItLiftsOverTheButton) {
     Frame();
     EXPECT_EQ(log.size(), 1u);
     EXPECT_FALSE(button->Pressed());
-    // Headless mouse clicks come through lt::Input.
-    engine->input.pointer = {700, 370};
-    engine->input.pointerPressed = engine->input.pointerDown = true;
+    // Headless mouse clicks come through the input snapshot, as a window's do.
+    engine->input.Touch(TouchEvent::Down, kMousePointer, {700, 370});
     Frame();
-    engine->input.pointerDown = false;
-    engine->input.pointerReleased = true;
+    engine->input.Touch(TouchEvent::Up, kMousePointer, {700, 370});
     Frame();
     EXPECT_EQ(log.size(), 2u);
 }
