@@ -60,7 +60,7 @@ LT_REGISTER_COMPONENT(RecordTally)
 constexpr int kW = 1280, kH = 720;
 
 struct RecordedRun : ::testing::Test {
-    std::string dir = ::testing::TempDir() + "/lintara_record";
+    std::string dir = ::testing::TempDir() + "/lintara_record_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     void SetUp() override {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir + "/levels");
