@@ -30,6 +30,8 @@ inline constexpr const char* kLightingUnlocked = "Y";         // int: 2 = unlock
 inline constexpr const char* kRatingTimer = "Timmer";         // float: seconds to the rating prompt
 inline constexpr const char* kRatingNever = "Nevffff";        // int: 1 = never ask again
 inline constexpr const char* kPrivacyPolicy = "Privacy Policy";  // text: "Yes" when accepted
+inline constexpr const char* kLightingAdUnlocked = "nocLig";  // int: 1 = lighting unlocked by the offer's video
+inline constexpr const char* kAdPlaySeconds = "adPlay";       // float: seconds played since the last interstitial
 
 // ---- The slot request and the slot record ----
 inline constexpr const char* kSlotRequest = "Save";  // text: "Seve0" new game, "Seve" + n load slot n

@@ -11,6 +11,7 @@
 #include "platform/render/asset_path.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
+#include "platform/services/simulated_ad_network.h"
 #include "platform/services/simulated_video_adverts.h"
 #include "platform/ui/ui_system.h"
 
@@ -42,7 +43,10 @@ Host::Host(HostDef def) : def_(std::move(def)) {
     ui_ = std::make_unique<UiSystem>();
     audio_ = std::make_unique<Audio>(def_.headless, &engine_->diag);
     renderer_ = std::make_unique<Renderer>(window_.get());
-    video_ = std::make_unique<SimulatedVideoAdverts>(SimulatedVideoDef::FromSettings(engine_->app.Settings(), def_.headless));
+    video_ = std::make_unique<SimulatedVideoAdverts>(SimulatedVideoDef::FromSettings(engine_->app.Settings(), def_.headless), &advertDecision_);
+    SimulatedAdNetworkDef adsDef;
+    adsDef.headless = def_.headless;
+    ads_ = std::make_unique<SimulatedAdNetwork>(adsDef, &advertDecision_);
     Services& s = engine_->services;
     s.physics = physics_.get();
     s.physicsWorld = physics_.get();
@@ -50,10 +54,12 @@ Host::Host(HostDef def) : def_(std::move(def)) {
     s.audio = audio_.get();
     s.renderer = renderer_.get();  // headless: the renderer without a window
     s.video = video_.get();
+    s.ads = ads_.get();
     engine_->AddModule(*physics_);
     engine_->AddModule(*renderer_);  // before the UI: modules draw in this order, the UI over the 3D picture
     engine_->AddModule(*ui_);
     engine_->AddModule(*video_);  // after the UI, so its skip button counts in the same frame
+    engine_->AddModule(*ads_);    // likewise its close button
     engine_->AddModule(*audio_);
     if (window_) ui_->SetWindow(window_.get());
 }
@@ -92,7 +98,7 @@ void Host::Record(std::unique_ptr<InputRecorder> recorder) { recorder_ = std::mo
 void Host::Dump(const std::string& path) { WriteSceneDump(engine_->GetScene(), engine_->app.LevelIndex(), path); }
 
 void Host::RunCommand(const ScriptCommand& c) {
-    ScriptTarget target{*this, *engine_, *ui_, *video_};
+    ScriptTarget target{*this, *engine_, *ui_, *video_, advertDecision_};
     ScriptCommands().Run(target, c);
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/app/script.h"
 #include "platform/loop/engine.h"
+#include "platform/services/advert_decision.h"
 
 namespace lt {
 
@@ -18,6 +19,7 @@ class Window;
 class VideoAdverts;
 class SimulatedVideoAdverts;
 class InputRecorder;
+class SimulatedAdNetwork;
 
 struct HostDef {
     bool headless = true;
@@ -62,8 +64,10 @@ private:
     std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Renderer> renderer_;
+    AdvertDecision advertDecision_;  // one script word decides the next advert of either service
     std::unique_ptr<SimulatedVideoAdverts> video_;
     std::unique_ptr<InputRecorder> recorder_;
+    std::unique_ptr<SimulatedAdNetwork> ads_;
     std::vector<ScriptCommand> script_;
     std::size_t next_ = 0;
     std::string pendingShot_;

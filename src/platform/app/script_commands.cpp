@@ -2,6 +2,7 @@
 
 #include "platform/app/host.h"
 #include "platform/app/script.h"
+#include "platform/services/advert_decision.h"
 #include "platform/services/simulated_video_adverts.h"
 #include "platform/ui/ui_system.h"
 
@@ -64,8 +65,8 @@ const CommandTable<ScriptTarget>& ScriptCommands() {
                  throw ScriptError(Where(c) + "\"" + c.args[0] + "\" is not an active slider or scroll bar");
          }},
         {"key", {WordArg()}, [](ScriptTarget& t, const CommandCall& c) { t.engine.input.keysDown.insert(c.args[0]); }},
-        {"advert", {WordArg(SimulatedVideoAdverts::OutcomeWords().Words())},
-         [](ScriptTarget& t, const CommandCall& c) { t.video.SetNextOutcome(*SimulatedVideoAdverts::OutcomeWords().Find(c.args[0])); }},
+        {"advert", {WordArg(AdvertDecision::Words().Words())},
+         [](ScriptTarget& t, const CommandCall& c) { t.adverts.Decide(*AdvertDecision::Words().Find(c.args[0])); }},
         {"screenshot", {WordArg()}, [](ScriptTarget& t, const CommandCall& c) { t.host.SetScreenshotOnNextFrame(c.args[0]); }},
         {"dump", {WordArg()}, [](ScriptTarget& t, const CommandCall& c) { t.host.Dump(c.args[0]); }},
     }};

@@ -10,6 +10,7 @@ class Engine;
 class Host;
 class UiSystem;
 class SimulatedVideoAdverts;
+class AdvertDecision;
 
 // What a script command acts on.
 struct ScriptTarget {
@@ -17,6 +18,7 @@ struct ScriptTarget {
     Engine& engine;
     UiSystem& ui;
     SimulatedVideoAdverts& video;
+    AdvertDecision& adverts;  // the next advert of either advert service
 };
 
 const CommandTable<ScriptTarget>& ScriptCommands();

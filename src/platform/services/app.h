@@ -31,7 +31,13 @@ public:
     int PendingLevel() const { return pendingLevel_; }
     void ClearPendingLevel() { pendingLevel_ = -1; }
     int LevelIndex() const { return levelIndex_; }
-    void SetLevelIndex(int index) { levelIndex_ = index; }
+    // The level played before this one; -1 in the first level of the run.
+    int PreviousLevelIndex() const { return previousLevelIndex_; }
+    void SetLevelIndex(int index) {
+        previousLevelIndex_ = levelSet_ ? levelIndex_ : -1;
+        levelSet_ = true;
+        levelIndex_ = index;
+    }
 
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
@@ -47,6 +53,8 @@ private:
     bool headless_;
     int pendingLevel_ = -1;
     int levelIndex_ = 0;
+    int previousLevelIndex_ = -1;
+    bool levelSet_ = false;
     bool quitRequested_ = false;
     std::vector<std::string> opened_;
 };

@@ -54,7 +54,8 @@ SimulatedVideoDef SimulatedVideoDef::FromSettings(const BuildSettings& settings,
     return def;
 }
 
-SimulatedVideoAdverts::SimulatedVideoAdverts(SimulatedVideoDef def) : def_(std::move(def)) {
+SimulatedVideoAdverts::SimulatedVideoAdverts(SimulatedVideoDef def, AdvertDecision* decision)
+    : def_(std::move(def)), decision_(decision ? decision : &ownDecision_) {
     for (const std::string& name : def_.placements) {
         bool skippable = std::find(def_.unskippable.begin(), def_.unskippable.end(), name) == def_.unskippable.end();
         placements_.push_back({name, skippable, 0});
@@ -64,17 +65,6 @@ SimulatedVideoAdverts::SimulatedVideoAdverts(SimulatedVideoDef def) : def_(std::
 }
 
 SimulatedVideoAdverts::~SimulatedVideoAdverts() = default;
-
-const WordTable<SimulatedVideoAdverts::Outcome>& SimulatedVideoAdverts::OutcomeWords() {
-    static const WordTable<Outcome> words{
-        {"finished", Outcome::Finished}, {"skipped", Outcome::Skipped}, {"failed", Outcome::Failed}, {"unready", Outcome::Unready}};
-    return words;
-}
-
-SimulatedVideoAdverts::Outcome SimulatedVideoAdverts::ParseOutcome(std::string_view word) {
-    if (auto outcome = OutcomeWords().Find(word)) return *outcome;
-    throw std::invalid_argument("video adverts: an outcome is " + JoinChoices(OutcomeWords().Words()) + ", got \"" + std::string(word) + "\"");
-}
 
 SimulatedVideoAdverts::PlacementState* SimulatedVideoAdverts::Find(std::string_view name) {
     for (PlacementState& p : placements_)
@@ -99,7 +89,7 @@ void SimulatedVideoAdverts::Initialize(std::string_view gameId, bool testMode) {
 }
 
 bool SimulatedVideoAdverts::IsReady(std::string_view placement) const {
-    if (!initialized_ || next_ == Outcome::Unready || showing_) return false;
+    if (!initialized_ || decision_->Unready() || showing_) return false;
     const PlacementState* p = Find(placement);
     return p && clock_ + 1e-9 >= p->readyAt;
 }
@@ -126,9 +116,9 @@ void SimulatedVideoAdverts::Start(const PlacementContent& content, FinishCallbac
     const PlacementState* placement = Find(content.placement);
     if (!content.IsShowableVideo() || !IsReady(content.placement)) {
         p.decided = ShowResult::Failed;
-    } else if (next_ == Outcome::Finished || next_ == Outcome::Skipped || next_ == Outcome::Failed) {
-        p.decided = next_ == Outcome::Finished ? ShowResult::Finished : next_ == Outcome::Skipped ? ShowResult::Skipped : ShowResult::Failed;
-        next_ = Outcome::None;
+    } else if (Outcome o = decision_->TakeForShow(); o != Outcome::None) {
+        // A player who leaves the game through a video has not watched it to its end.
+        p.decided = o == Outcome::Finished ? ShowResult::Finished : o == Outcome::Failed ? ShowResult::Failed : ShowResult::Skipped;
     } else if (def_.headless) {
         p.decided = ShowResult::Finished;
     }

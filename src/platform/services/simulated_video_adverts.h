@@ -17,6 +17,7 @@
 
 #include "platform/commands/commands.h"
 #include "platform/loop/engine_module.h"
+#include "platform/services/advert_decision.h"
 #include "platform/services/video_adverts.h"
 
 namespace lt {
@@ -36,10 +37,11 @@ struct SimulatedVideoDef {
 
 class SimulatedVideoAdverts final : public VideoAdverts, public EngineModule {
 public:
-    // What the script decides for the next video ("advert finished|skipped|failed|unready").
-    enum class Outcome { None, Finished, Skipped, Failed, Unready };
+    // What the script decides for the next advert ("advert finished|skipped|failed|left|unready").
+    using Outcome = AdvertOutcome;
 
-    explicit SimulatedVideoAdverts(SimulatedVideoDef def);
+    // `decision` is shared with the advertising network; the service keeps its own when null.
+    explicit SimulatedVideoAdverts(SimulatedVideoDef def, AdvertDecision* decision = nullptr);
     ~SimulatedVideoAdverts() override;
 
     // ---- VideoAdverts ----
@@ -50,13 +52,14 @@ public:
     void Show(const PlacementContent& content) override;
     void Show(const PlacementContent& content, FinishCallback onFinish) override;
 
-    // Finished, skipped or failed: the next video shown ends so, whatever the player does.
-    // Unready: every placement reports not ready until another outcome is decided.
-    void SetNextOutcome(Outcome outcome) { next_ = outcome; }
+    // Finished, skipped, failed or left (ends as skipped): the next video shown ends so,
+    // whatever the player does. Unready: every placement reports not ready until another
+    // outcome is decided.
+    void SetNextOutcome(Outcome outcome) { decision_->Decide(outcome); }
     // The script's words for the outcomes ("advert finished" ...), one row each.
-    static const WordTable<Outcome>& OutcomeWords();
+    static const WordTable<Outcome>& OutcomeWords() { return AdvertDecision::Words(); }
     // The script's word for an outcome; throws std::invalid_argument naming it otherwise.
-    static Outcome ParseOutcome(std::string_view word);
+    static Outcome ParseOutcome(std::string_view word) { return AdvertDecision::Parse(word); }
 
     const std::string& GameId() const { return gameId_; }
     bool TestMode() const { return testMode_; }
@@ -99,7 +102,8 @@ private:
     bool testMode_ = false;
     bool initialized_ = false;
     double clock_ = 0;  // unscaled seconds seen by the service
-    Outcome next_ = Outcome::None;
+    AdvertDecision ownDecision_;
+    AdvertDecision* decision_;
     std::optional<Playing> showing_;
     std::vector<FinishCallback> pendingFailures_;  // shows asked for while another played
     std::vector<std::string> shown_;

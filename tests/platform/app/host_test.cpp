@@ -94,7 +94,7 @@ TEST(ScriptFile, BadLinesNameTheirLineAndReason) {
         {"# fine\n1 press Menu", "t:2: argument 1 of \"press\" must be a text in double quotes"},
         {"1 type \"A\" \"open", "a text in quotes is not closed"},
         {"2 key a\n1 key b", "t:2: times must not go backwards"},
-        {"1 advert maybe", "advert must be finished, skipped, failed or unready"},
+        {"1 advert maybe", "advert must be finished, skipped, failed, left or unready"},
         {"1 pointer 3", "\"pointer\" takes 2 arguments, got 1"},
         {"1 touch press 1 2", "touch must be down, move or up, got \"press\""},
         {"1 touch down 1", "\"touch\" takes 3 or 4 arguments, got 2"},
