@@ -7,6 +7,7 @@
 #include "platform/level/level_loader.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/renderer.h"
+#include "platform/services/simulated_ad_network.h"
 #include "platform/services/simulated_video_adverts.h"
 #include "platform/ui/ui_system.h"
 
@@ -21,6 +22,7 @@ struct Engine::HeadlessServices {
     Audio audio;
     UiSystem ui;
     SimulatedVideoAdverts video;
+    SimulatedAdNetwork ads;
     HeadlessServices(Input& input, Log& diag, const BuildSettings& settings)
         : audio(true, &diag), video(SimulatedVideoDef::FromSettings(settings, true)) {
         ui.SetInput(&input);
@@ -48,6 +50,7 @@ Engine::Engine(EngineDef def)
     services.audio = &headless_->audio;
     services.ui = &headless_->ui;
     services.video = &headless_->video;
+    services.ads = &headless_->ads;
 }
 
 Engine::~Engine() {

@@ -19,6 +19,7 @@ class Renderer;
 class Audio;
 class UiSystem;
 class VideoAdverts;
+class AdNetwork;
 
 struct Services {
     Time* time = nullptr;
@@ -34,6 +35,7 @@ struct Services {
     Audio* audio = nullptr;
     UiSystem* ui = nullptr;
     VideoAdverts* video = nullptr;
+    AdNetwork* ads = nullptr;  // interstitials and the shared rewarded video
 };
 
 }  // namespace lt

@@ -29,7 +29,7 @@ struct SimulatedAdNetworkDef {
 class SimulatedAdNetwork final : public AdNetwork, public EngineModule {
 public:
     // `decision` is shared with the video-advert service; the network keeps its own when null.
-    explicit SimulatedAdNetwork(SimulatedAdNetworkDef def, AdvertDecision* decision = nullptr);
+    explicit SimulatedAdNetwork(SimulatedAdNetworkDef def = {}, AdvertDecision* decision = nullptr);
     ~SimulatedAdNetwork() override;
 
     // ---- AdNetwork ----
