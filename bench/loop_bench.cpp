@@ -14,7 +14,6 @@ public:
     void OnUpdate() override { ++updates; }
     void OnFixedUpdate() override { ++steps; }
 };
-LT_REGISTER_COMPONENT(Ticker)
 
 void BM_LoopFrame(benchmark::State& state) {
     EngineDef def;

@@ -10,13 +10,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(AdBreak)
-
-void AdBreak::Fields(FieldVisitor& v) {
-    v("ad", ad);
-    v("wait", wait);
-}
-
 void AdBreak::OnStart() {
     const App& app = *Svc().app;
     inGameLevel_ = interstitial_rule::IsGameLevel(app.LevelIndex());

@@ -6,14 +6,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(AdMobInterstitial)
-
-void AdMobInterstitial::Fields(FieldVisitor& v) {
-    v("AppID", AppID);
-    v("InterstitialAdSlotID", InterstitialAdSlotID);
-    v("adl", adl);
-}
-
 void AdMobInterstitial::Operations(OperationList& ops) {
     ops("ShowAds", [this] { ShowAds(); });
     ops("RelodeX", [this] { RelodeX(); });

@@ -4,19 +4,17 @@
 // for. Which moment asks is the level's choice (see AdBreak).
 #include <string>
 
+#include "platform/audio/audio_listener.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 #include "platform/services/ad_network.h"
 
 namespace lt {
 
-class AudioListener;
-
 class AdMobInterstitial : public Component {
 public:
     LT_COMPONENT_TYPE(AdMobInterstitial)
 
-    void Fields(FieldVisitor& v) override;
     void Operations(OperationList& ops) override;
     void OnStart() override;
 
@@ -30,6 +28,11 @@ public:
     bool Loaded() const;
 
     // ---- Fields, in declared order ----
+    void Fields(FieldVisitor& v) override {
+        v("AppID", AppID);
+        v("InterstitialAdSlotID", InterstitialAdSlotID);
+        v("adl", adl);
+    }
     std::string AppID;                 // the network's application identifier; the build's when empty
     std::string InterstitialAdSlotID;  // the ad unit; the build's when empty
     InterstitialId interstitialAd;     // created before the first frame (not level data)

@@ -7,14 +7,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(AdMobRewarded)
-
-void AdMobRewarded::Fields(FieldVisitor& v) {
-    v("AppID", AppID);
-    v("RewardedAdSlotID", RewardedAdSlotID);
-    v("Name", Name);
-}
-
 void AdMobRewarded::Operations(OperationList& ops) {
     ops("ShowAds", [this] { ShowAds(); });
     ops("Relode", [this] { Relode(); });

@@ -17,7 +17,6 @@ public:
 
     static constexpr const char* kRewardedText = "true";
 
-    void Fields(FieldVisitor& v) override;
     void Operations(OperationList& ops) override;
     void OnStart() override;
 
@@ -32,6 +31,11 @@ public:
     void HandleRewardBasedVideoLeftApplication(const AdEventArgs&) { Relode(); }
 
     // ---- Fields, in declared order ----
+    void Fields(FieldVisitor& v) override {
+        v("AppID", AppID);
+        v("RewardedAdSlotID", RewardedAdSlotID);
+        v("Name", Name);
+    }
     std::string AppID;             // the network's application identifier; the build's when empty
     std::string RewardedAdSlotID;  // the ad unit; the build's when empty
     std::string Name;              // the stored key a reward is recorded under

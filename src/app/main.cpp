@@ -1,4 +1,9 @@
 // Lintara: starts the game in a window, or headless with --headless.
+#include "app/components.h"
 #include "platform/app/runner.h"
+#include "platform/scene/registry.h"
 
-int main(int argc, char** argv) { return lt::RunGameMain(argc, argv); }
+int main(int argc, char** argv) {
+    lt::RegisterGameComponents(lt::ComponentRegistry::Instance());
+    return lt::RunGameMain(argc, argv);
+}

@@ -4,21 +4,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(Compas)
-
-void Compas::Fields(FieldVisitor& v) {
-    v("Electro", Electro);
-    v("Player", Player);
-    v("Target", Target);
-    v("Pust", Pust);
-    v("Compas1", Compas1);
-    v("Compas2", Compas2);
-    v("Rot", Rot);
-    v("RotCompes", RotCompes);
-    v("inv", inv);
-    v("now", now);
-}
-
 void Compas::OnUpdate() {
     now.Set((inv->Betere <= kLowBattery ? Electro : Target).Get());
 

@@ -1,12 +1,11 @@
 #pragma once
 // The compass view: two needles pointing at the current goal, or at the charging point
 // while the flashlight battery is low. "Up" on the display is straight ahead of the hero.
+#include "equipment/inventure.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 
 namespace lt {
-
-class Inventure;
 
 class Compas : public Component {
 public:
@@ -14,10 +13,21 @@ public:
 
     static constexpr float kLowBattery = 15;  // at or below this the needles show the charger
 
-    void Fields(FieldVisitor& v) override;
     void OnUpdate() override;
 
     // ---- Fields, in declared order ----
+    void Fields(FieldVisitor& v) override {
+        v("Electro", Electro);
+        v("Player", Player);
+        v("Target", Target);
+        v("Pust", Pust);
+        v("Compas1", Compas1);
+        v("Compas2", Compas2);
+        v("Rot", Rot);
+        v("RotCompes", RotCompes);
+        v("inv", inv);
+        v("now", now);
+    }
     Link<GameObject> Electro;  // the charging point
     Link<GameObject> Player;   // the hero
     Link<GameObject> Target;   // the current goal

@@ -1,59 +1,13 @@
 #include "equipment/inventure.h"
 
-#include "hero/game_over.h"
 #include "persistence/keys.h"
 #include "platform/loop/time.h"
 #include "platform/render/light.h"
 #include "platform/services/services.h"
 #include "platform/store/store.h"
 #include "platform/ui/image.h"
-#include "world/screm_dark.h"
 
 namespace lt {
-
-LT_REGISTER_COMPONENT(Inventure)
-
-void Inventure::Fields(FieldVisitor& v) {
-    v("Hp", Hp);
-    v("Heals", Heals);
-    v("Died", Died);
-    v("gmo", gmo);
-    v("Fonar", Fonar);
-    v("Lom", Lom);
-    v("arm", arm);
-    v("plauer", plauer);
-    v("FonarObj", FonarObj);
-    v("LomObj", LomObj);
-    v("Invet", Invet);
-    v("InvetButon", InvetButon);
-    v("IconF1", IconF1);
-    v("IconF2", IconF2);
-    v("IconL1", IconL1);
-    v("IconL2", IconL2);
-    v("InvLom", InvLom);
-    v("InvFonr", InvFonr);
-    v("Compas", Compas);
-    v("InvBack", InvBack);
-    v("CompasOpen", CompasOpen);
-    v("Speed", Speed);
-    v("act", act);
-    v("fn", fn);
-    v("lm", lm);
-    v("ffn", ffn);
-    v("lmm", lmm);
-    v("Lg", Lg);
-    v("polos", polos);
-    v("Betere", Betere);
-    v("SpedBeter", SpedBeter);
-    v("PlasBeter", PlasBeter);
-    v("cl1", cl1);
-    v("cl2", cl2);
-    v("cl3", cl3);
-    v("PlBeter", PlBeter);
-    v("LightObject", LightObject);
-    v("ScrimActiv", ScrimActiv);
-    v("scrD", scrD);
-}
 
 void Inventure::Operations(OperationList& ops) {
     ops("Item1", [this] { Item1(); });

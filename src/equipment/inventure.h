@@ -6,15 +6,13 @@
 // brightness of the two hand lights, and the inventory panel with its compass view.
 //
 // Heals is separate from the hero state's Heps: the death handler reads and writes this one.
+#include "equipment/hooks.h"
+#include "platform/render/light.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
+#include "platform/ui/image.h"
 
 namespace lt {
-
-class Image;
-class Light;
-class GameOver;
-class ScremDark;
 
 class Inventure : public Component {
 public:
@@ -27,7 +25,6 @@ public:
     // act: the tool in hand.
     static constexpr int kNone = 0, kFlashlight = 1, kCrowbar = 2;
 
-    void Fields(FieldVisitor& v) override;
     void Operations(OperationList& ops) override;
 
     void OnStart() override;
@@ -49,10 +46,51 @@ public:
     void Damag(float damag) { Heals -= damag; }
 
     // ---- Fields, in declared order ----
+    void Fields(FieldVisitor& v) override {
+        v("Hp", Hp);
+        v("Heals", Heals);
+        v("Died", Died);
+        v("gmo", gmo);
+        v("Fonar", Fonar);
+        v("Lom", Lom);
+        v("arm", arm);
+        v("plauer", plauer);
+        v("FonarObj", FonarObj);
+        v("LomObj", LomObj);
+        v("Invet", Invet);
+        v("InvetButon", InvetButon);
+        v("IconF1", IconF1);
+        v("IconF2", IconF2);
+        v("IconL1", IconL1);
+        v("IconL2", IconL2);
+        v("InvLom", InvLom);
+        v("InvFonr", InvFonr);
+        v("Compas", Compas);
+        v("InvBack", InvBack);
+        v("CompasOpen", CompasOpen);
+        v("Speed", Speed);
+        v("act", act);
+        v("fn", fn);
+        v("lm", lm);
+        v("ffn", ffn);
+        v("lmm", lmm);
+        v("Lg", Lg);
+        v("polos", polos);
+        v("Betere", Betere);
+        v("SpedBeter", SpedBeter);
+        v("PlasBeter", PlasBeter);
+        v("cl1", cl1);
+        v("cl2", cl2);
+        v("cl3", cl3);
+        v("PlBeter", PlBeter);
+        v("LightObject", LightObject);
+        v("ScrimActiv", ScrimActiv);
+        v("scrD", scrD);
+    }
     Link<Image> Hp;               // health bar, fill = Heals / 100
     float Heals = kFullHealth;
     bool Died = true;             // the death call is armed
-    Link<GameOver> gmo;           // receives the death call
+    Link<DeathHandlerBase> gmo;   // receives the death call (GameOver)
     Link<GameObject> Fonar;       // flashlight model, follows the hand
     Link<GameObject> Lom;         // crowbar model, follows the hand while in hand
     Link<GameObject> arm;         // hand anchor: the flashlight's pose, the crowbar's rotation
@@ -87,7 +125,7 @@ public:
     bool PlBeter = false;         // at a charging point (written by the charging point)
     Link<GameObject> LightObject; // the flashlight beam
     bool ScrimActiv = false;      // the darkness scare is armed
-    Link<ScremDark> scrD;         // receives the scare call
+    Link<DarknessScareBase> scrD; // receives the scare call (ScremDark)
 
 private:
     void Brighten(float d);

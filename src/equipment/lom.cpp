@@ -2,8 +2,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(Lom)
-
 void Lom::OnUpdate() {
     // A loose crowbar (layer 10) lies where physics puts it.
     if (Object().layer != kHeldLayer) return;

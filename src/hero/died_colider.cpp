@@ -6,15 +6,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(DiedColider)
-
-void DiedColider::Fields(FieldVisitor& v) {
-    v("gm", gm);
-    v("Player", Player);
-    v("plat", plat);
-    v("rb", rb);
-}
-
 void DiedColider::OnTriggerEnter(Collider& other) {
     if (other.Object().tag != "Player") return;
     gm->DeeedCord();

@@ -1,5 +1,6 @@
 #include "hero/docher_invent.h"
 
+#include "hero/hooks.h"
 #include "persistence/keys.h"
 #include "platform/loop/input.h"
 #include "platform/loop/time.h"
@@ -16,8 +17,6 @@
 #include "texts/texts.h"
 
 namespace lt {
-
-LT_REGISTER_COMPONENT(DocherInvent)
 
 namespace {
 
@@ -42,23 +41,6 @@ T& Need(GameObject& object, const char* what) {
     return *c;
 }
 
-// The look-triggered scare and the level script are reached by their type names: they
-// live with the world components, which this one does not depend on.
-void SetFlag(GameObject& object, const char* type, const char* flag, bool value, const char* link) {
-    Component* c = object.GetComponent(type);
-    if (!c) throw MissingLink{link};
-    FieldCollector fields;
-    c->Fields(fields);
-    for (auto& f : fields.fields) {
-        if (std::string_view(f.name) != flag) continue;
-        if (bool* const* b = std::get_if<bool*>(&f.field)) {
-            **b = value;
-            return;
-        }
-    }
-    throw MissingLink{link};
-}
-
 void Hide(GameObject& o) { o.SetActive(false); }
 void Show(GameObject& o) { o.SetActive(true); }
 
@@ -68,41 +50,6 @@ DocherInvent::DocherInvent() {
     item.items.resize(kSlots);
     ajch.assign(kSlots, 0);
     Tt.items.resize(kSlots);
-}
-
-void DocherInvent::Fields(FieldVisitor& v) {
-    v("Hp", Hp);
-    v("scriptScene1", scriptScene1);
-    v("item", item);
-    v("GlavItem", GlavItem);
-    v("OposItem", OposItem);
-    v("icon", icon);
-    v("camer", camer);
-    v("mask", mask);
-    v("Arm", Arm);
-    v("SpawnArm", SpawnArm);
-    v("HedD", HedD);
-    v("cot", cot);
-    v("Vibor", Vibor);
-    v("viborItem", viborItem);
-    v("Saver", Saver);
-    v("Scen", Scen);
-    v("ajch", ajch);
-    v("Tt", Tt);
-    v("LockItem", LockItem);
-    v("inve", inve);
-    v("Load", Load);
-    v("saveVers", saveVers);
-    v("itemSave", itemSave);
-    v("PlayerGame", PlayerGame);
-    v("InfObj", InfObj);
-    v("fnr", fnr);
-    v("Heps", Heps);
-    v("TimeSpeed", TimeSpeed);
-    v("bla", bla);
-    v("Langvich", Langvich);
-    v("elsTh", elsTh);
-    v("scra", scra);
 }
 
 void DocherInvent::Operations(OperationList& ops) {
@@ -231,7 +178,7 @@ void DocherInvent::PickUp() {
         Refresh();
         o.layer = kHeldLayer;
     } else if (o.name == "Vzz") {
-        SetFlag(*scriptScene1, "SceneDeffLine", "VzzAct", true, "scriptScene1");
+        Need<LevelScriptBase>(*scriptScene1, "scriptScene1").StartVzz();
     }
 }
 
@@ -246,7 +193,7 @@ void DocherInvent::ChooseSlot(int n) {
     if (auto name = Localised(kItems[k].name, LanguageOf(Langvich))) OposItem->text = *name;
 }
 
-void DocherInvent::ArmScare(bool armed) { SetFlag(*scra, "ScrimerVU", "b", armed, "scra"); }
+void DocherInvent::ArmScare(bool armed) { Need<LookScareBase>(*scra, "scra").Arm(armed); }
 
 void DocherInvent::Viborat() {
     if (elsTh) ArmScare(false);

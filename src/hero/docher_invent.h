@@ -10,14 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/camera.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace lt {
-
-class Image;
-class Text;
-class Camera;
 
 class DocherInvent : public Component {
 public:
@@ -30,7 +29,6 @@ public:
 
     DocherInvent();
 
-    void Fields(FieldVisitor& v) override;
     void Operations(OperationList& ops) override;
 
     void OnStart() override;
@@ -53,12 +51,46 @@ public:
     void RefreshTrans();
     void Refresh();
 
-    // ---- The slot record: world_save.cpp ----
+    // ---- The slot record: docher_invent_slots.cpp ----
     void Savet();    // saves into slot Saver
     void Saving();   // writes the record of slot Saver
     void Louding();  // restores slot saveVers
 
     // ---- Fields, in declared order ----
+    void Fields(FieldVisitor& v) override {
+        v("Hp", Hp);
+        v("scriptScene1", scriptScene1);
+        v("item", item);
+        v("GlavItem", GlavItem);
+        v("OposItem", OposItem);
+        v("icon", icon);
+        v("camer", camer);
+        v("mask", mask);
+        v("Arm", Arm);
+        v("SpawnArm", SpawnArm);
+        v("HedD", HedD);
+        v("cot", cot);
+        v("Vibor", Vibor);
+        v("viborItem", viborItem);
+        v("Saver", Saver);
+        v("Scen", Scen);
+        v("ajch", ajch);
+        v("Tt", Tt);
+        v("LockItem", LockItem);
+        v("inve", inve);
+        v("Load", Load);
+        v("saveVers", saveVers);
+        v("itemSave", itemSave);
+        v("PlayerGame", PlayerGame);
+        v("InfObj", InfObj);
+        v("fnr", fnr);
+        v("Heps", Heps);
+        v("TimeSpeed", TimeSpeed);
+        v("bla", bla);
+        v("Langvich", Langvich);
+        v("elsTh", elsTh);
+        v("scra", scra);
+    }
     Link<Image> Hp;                 // health bar, fill = Heps / 100
     Link<GameObject> scriptScene1;  // the level script (SceneDeffLine) that receives VzzAct
     LinkList<Image> item;           // the six slot pictures

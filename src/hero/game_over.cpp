@@ -7,32 +7,8 @@
 #include "platform/services/services.h"
 #include "platform/store/store.h"
 #include "presentation/plezz.h"
-#include "world/byyyb_yy.h"
 
 namespace lt {
-
-LT_REGISTER_COMPONENT(GameOver)
-
-void GameOver::Fields(FieldVisitor& v) {
-    v("store_id", store_id);
-    v("video_ad", video_ad);
-    v("video_ad_no_scip", video_ad_no_scip);
-    v("rewarded_video_ad", rewarded_video_ad);
-    v("bbb", bbb);
-    v("blb", blb);
-    v("Smer", Smer);
-    v("trResp", trResp);
-    v("Player", Player);
-    v("Smert", Smert);
-    v("plc", plc);
-    v("inv", inv);
-    v("rrr", rrr);
-    v("pl", pl);
-    v("adN", adN);
-    v("gdN", gdN);
-    v("adL", adL);
-    v("gdL", gdL);
-}
 
 void GameOver::Operations(OperationList& ops) {
     ops("Deeed", [this] { Deeed(); });
@@ -107,9 +83,7 @@ void GameOver::DeeedCord() { Die(true); }
 
 void GameOver::ResetBoos() {
     for (std::size_t i = 0; i < bbb.size(); ++i) {
-        ByyybYY* boo = bbb[i];
-        boo->b = false;
-        boo->Timer = 0;
+        bbb[i]->Calm();
         blb[i]->SetActive(false);
     }
 }

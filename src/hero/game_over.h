@@ -6,18 +6,18 @@
 // video watched to its end grants anything.
 #include <string>
 
+#include "equipment/hooks.h"
+#include "equipment/inventure.h"
+#include "hero/hooks.h"
+#include "hero/player_move_controller.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 #include "platform/services/video_adverts.h"
+#include "presentation/plezz.h"
 
 namespace lt {
 
-class ByyybYY;
-class PlayerMoveController;
-class Inventure;
-class Plezz;
-
-class GameOver : public Component {
+class GameOver : public DeathHandlerBase {
 public:
     LT_COMPONENT_TYPE(GameOver)
 
@@ -29,12 +29,11 @@ public:
     static constexpr int kNoclipUnlockedValue = 1;    // stored "noc" once unlocked
     static constexpr int kLightingUnlockedValue = 2;  // stored "Y" once unlocked
 
-    void Fields(FieldVisitor& v) override;
     void Operations(OperationList& ops) override;
     void OnStart() override;
 
     // ---- Operations ----
-    void Deeed();      // death by health
+    void Deeed() override;  // death by health
     void DeeedCord();  // death in a deadly volume
     void Damag();      // a creature touched the hero
     void R0() { rrr = kSecondChance; }
@@ -49,11 +48,31 @@ public:
     void AdFinished(ShowResult result);
 
     // ---- Fields, in declared order ----
+    void Fields(FieldVisitor& v) override {
+        v("store_id", store_id);
+        v("video_ad", video_ad);
+        v("video_ad_no_scip", video_ad_no_scip);
+        v("rewarded_video_ad", rewarded_video_ad);
+        v("bbb", bbb);
+        v("blb", blb);
+        v("Smer", Smer);
+        v("trResp", trResp);
+        v("Player", Player);
+        v("Smert", Smert);
+        v("plc", plc);
+        v("inv", inv);
+        v("rrr", rrr);
+        v("pl", pl);
+        v("adN", adN);
+        v("gdN", gdN);
+        v("adL", adL);
+        v("gdL", gdL);
+    }
     std::string store_id;  // the video-advert service's game identifier; the build's when empty
     std::string video_ad = "video";
     std::string video_ad_no_scip = "videoNoScip";
     std::string rewarded_video_ad = "rewardedVideo";
-    LinkList<ByyybYY> bbb;    // the Boos reset on a hit and on a second chance
+    LinkList<BooBase> bbb;     // the Boos (ByyybYY) reset on a hit and on a second chance
     LinkList<GameObject> blb;  // their visible bodies, index for index
     bool Smer = false;         // the last death came from a deadly volume
     Link<Transform> trResp;    // the respawn point

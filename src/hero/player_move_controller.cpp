@@ -17,44 +17,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(PlayerMoveController)
-
-void PlayerMoveController::Fields(FieldVisitor& v) {
-    v("leftController", leftController);
-    v("rightController", rightController);
-    v("speedMovements", speedMovements);
-    v("sp", sp);
-    v("speedContinuousLook", speedContinuousLook);
-    v("continuousRightController", continuousRightController);
-    v("Cam", Cam);
-    v("Ca", Ca);
-    v("_rigidbody", _rigidbody);
-    v("_rigi", _rigi);
-    v("prevRightTouchPos", prevRightTouchPos);
-    v("noclipActivated", noclipActivated);
-    v("garaj", garaj);
-    v("SpedNoclip", SpedNoclip);
-    v("vzr", vzr);
-    v("nocLig", nocLig);
-    v("herovInvent", herovInvent);
-    v("JumpButtn", JumpButtn);
-    v("CtrlButtn", CtrlButtn);
-    v("Canv", Canv);
-    v("SpeedDown", SpeedDown);
-    v("Krov", Krov);
-    v("Speed", Speed);
-    v("Red", Red);
-    v("ActivRed", ActivRed);
-    v("ActrKrov", ActrKrov);
-    v("eslH", eslH);
-    v("AdnimMod", AdnimMod);
-    v("AdminFon", AdminFon);
-    v("butnNc", butnNc);
-    v("butnNcOff", butnNcOff);
-    v("butnLg", butnLg);
-    v("butnLgOff", butnLgOff);
-}
-
 void PlayerMoveController::Operations(OperationList& ops) {
     ops("OnClickJump", [this] { OnClickJump(); });
     ops("OnClickCtrl", [this] { OnClickCtrl(); });

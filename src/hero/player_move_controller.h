@@ -5,16 +5,15 @@
 // the object tagged "Player" (rigid body, capsule collider); the camera `Cam` is a child
 // with a rigid body of its own. The body turns about the vertical (yaw), the camera up and
 // down (pitch).
+#include "hero/docher_invent.h"
+#include "hero/vozvrat.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/particle_system.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
+#include "platform/ui/joystick.h"
 
 namespace lt {
-
-class Joystick;
-class RigidBody;
-class ParticleSystem;
-class DocherInvent;
-class Vozvrat;
 
 class PlayerMoveController : public Component {
 public:
@@ -26,7 +25,6 @@ public:
     static constexpr float kCrouchHeight = 1.0f;
     static constexpr float kHardLanding = 5.5f;     // downward speed an "Ears" landing forgives
 
-    void Fields(FieldVisitor& v) override;
     void Operations(OperationList& ops) override;
 
     void OnCreate() override;
@@ -54,6 +52,41 @@ public:
     void RightController_TouchStateEvent(bool touchPresent);
 
     // ---- Fields, in declared order ----
+    void Fields(FieldVisitor& v) override {
+        v("leftController", leftController);
+        v("rightController", rightController);
+        v("speedMovements", speedMovements);
+        v("sp", sp);
+        v("speedContinuousLook", speedContinuousLook);
+        v("continuousRightController", continuousRightController);
+        v("Cam", Cam);
+        v("Ca", Ca);
+        v("_rigidbody", _rigidbody);
+        v("_rigi", _rigi);
+        v("prevRightTouchPos", prevRightTouchPos);
+        v("noclipActivated", noclipActivated);
+        v("garaj", garaj);
+        v("SpedNoclip", SpedNoclip);
+        v("vzr", vzr);
+        v("nocLig", nocLig);
+        v("herovInvent", herovInvent);
+        v("JumpButtn", JumpButtn);
+        v("CtrlButtn", CtrlButtn);
+        v("Canv", Canv);
+        v("SpeedDown", SpeedDown);
+        v("Krov", Krov);
+        v("Speed", Speed);
+        v("Red", Red);
+        v("ActivRed", ActivRed);
+        v("ActrKrov", ActrKrov);
+        v("eslH", eslH);
+        v("AdnimMod", AdnimMod);
+        v("AdminFon", AdminFon);
+        v("butnNc", butnNc);
+        v("butnNcOff", butnNcOff);
+        v("butnLg", butnLg);
+        v("butnLgOff", butnLgOff);
+    }
     Link<Joystick> leftController;    // x strafe right, y forward
     Link<Joystick> rightController;   // x turn right, y look up
     float speedMovements = 5;         // m/s at full deflection, rewritten every frame

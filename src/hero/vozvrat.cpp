@@ -2,8 +2,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(Vozvrat)
-
 void Vozvrat::OnUpdate() {
     if (Trans().Position().y < kBottom) Trans().SetPosition(v3);
 }

@@ -7,8 +7,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(BarHold)
-
 void BarHold::OnCreate() {
     auto down = [this] { wiring::Run(*this, "onPointerDown", onPointerDown); };
     auto up = [this] { wiring::Run(*this, "onPointerUp", onPointerUp); };

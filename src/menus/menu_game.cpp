@@ -18,8 +18,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(MenuGame)
-
 namespace {
 
 // One row per page: for each of the 15 entries 'A' shown, 'I' hidden, '-' left alone.
@@ -55,28 +53,6 @@ char MenuGame::PageRule(bool sevenPages, int page, int entry) {
     if (entry < 0 || entry >= kEntries) return '-';
     if (sevenPages) return page >= 0 && page < 7 ? kSevenPages[page][entry] : '-';
     return page >= 0 && page < 4 ? kFourPages[page][entry] : '-';
-}
-
-void MenuGame::Fields(FieldVisitor& v) {
-    v("Seti", Seti);
-    v("sch", sch);
-    v("GTR", GTR);
-    v("cntrla", cntrla);
-    v("Set", Set);
-    v("Load", Load);
-    v("ypr", ypr);
-    v("PMC", PMC);
-    v("yt", yt);
-    v("yp", yp);
-    v("ger", ger);
-    v("cla", cla);
-    v("senSa", senSa);
-    v("saing", saing);
-    v("sa", sa);
-    v("Ait", Ait);
-    v("Langvich", Langvich);
-    v("drp", drp);
-    v("blat", blat);
 }
 
 void MenuGame::Operations(OperationList& ops) {

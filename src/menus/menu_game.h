@@ -13,17 +13,16 @@
 //   (seven pages only).
 #include <string>
 
+#include "hero/docher_invent.h"
+#include "hero/player_move_controller.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/scrollbar.h"
+#include "platform/ui/text.h"
 
 namespace lt {
-
-class PlayerMoveController;
-class DocherInvent;
-class Scrollbar;
-class InputField;
-class Text;
-class Dropdown;
 
 class MenuGame : public Component {
 public:
@@ -33,7 +32,6 @@ public:
     static constexpr float kBarStop = 0.99f;  // the sensitivity bar never goes further
     static constexpr float kLeastNumber = 20; // a typed sensitivity below this becomes 20
 
-    void Fields(FieldVisitor& v) override;
     void Operations(OperationList& ops) override;
     void OnStart() override;
     void OnUpdate() override;
@@ -70,6 +68,27 @@ public:
     static char PageRule(bool sevenPages, int page, int entry);
 
     // ---- Fields, in declared order ----
+    void Fields(FieldVisitor& v) override {
+        v("Seti", Seti);
+        v("sch", sch);
+        v("GTR", GTR);
+        v("cntrla", cntrla);
+        v("Set", Set);
+        v("Load", Load);
+        v("ypr", ypr);
+        v("PMC", PMC);
+        v("yt", yt);
+        v("yp", yp);
+        v("ger", ger);
+        v("cla", cla);
+        v("senSa", senSa);
+        v("saing", saing);
+        v("sa", sa);
+        v("Ait", Ait);
+        v("Langvich", Langvich);
+        v("drp", drp);
+        v("blat", blat);
+    }
     Link<GameObject> Seti;           // the settings panel
     int sch = 0;                     // current settings page
     int GTR = 0;                     // zero-based slot last chosen for saving

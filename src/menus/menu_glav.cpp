@@ -11,8 +11,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(MenuGlav)
-
 namespace {
 
 // Menu states over the sixteen entries: 'A' shown, 'I' hidden, '-' left alone.
@@ -38,27 +36,6 @@ constexpr const char* kConsoleAnswer = "Привет Пикабу";
 }  // namespace
 
 MenuGlav::MenuGlav() : canop(kSlots, 0), ect(kSlots, 0) { sa.Resize(kSlots); }
-
-void MenuGlav::Fields(FieldVisitor& v) {
-    v("sa", sa);
-    v("Load", Load);
-    v("TwLo", TwLo);
-    v("MenObj", MenObj);
-    v("c", c);
-    v("vvod", vvod);
-    v("bolMe", bolMe);
-    v("bse", bse);
-    v("tx1", tx1);
-    v("Camer", Camer);
-    v("serch", serch);
-    v("mSped", mSped);
-    v("canop", canop);
-    v("ect", ect);
-    v("coFn", coFn);
-    v("cnPan", cnPan);
-    v("tema", tema);
-    v("Langvich", Langvich);
-}
 
 void MenuGlav::Operations(OperationList& ops) {
     ops("PlayGame", [this] { PlayGame(); });

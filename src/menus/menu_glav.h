@@ -15,11 +15,10 @@
 #include "platform/commands/commands.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/text.h"
 
 namespace lt {
-
-class Text;
-class InputField;
 
 class MenuGlav : public Component {
 public:
@@ -32,7 +31,6 @@ public:
 
     MenuGlav();
 
-    void Fields(FieldVisitor& v) override;
     void Operations(OperationList& ops) override;
     void OnStart() override;
     void OnUpdate() override;
@@ -71,6 +69,26 @@ public:
     static const char* Answer(const std::string& command);
 
     // ---- Fields, in declared order ----
+    void Fields(FieldVisitor& v) override {
+        v("sa", sa);
+        v("Load", Load);
+        v("TwLo", TwLo);
+        v("MenObj", MenObj);
+        v("c", c);
+        v("vvod", vvod);
+        v("bolMe", bolMe);
+        v("bse", bse);
+        v("tx1", tx1);
+        v("Camer", Camer);
+        v("serch", serch);
+        v("mSped", mSped);
+        v("canop", canop);
+        v("ect", ect);
+        v("coFn", coFn);
+        v("cnPan", cnPan);
+        v("tema", tema);
+        v("Langvich", Langvich);
+    }
     LinkList<Text> sa;            // slot labels, slot 1 first
     Link<GameObject> Load;        // loading screen
     Link<GameObject> TwLo;        // shown with Load

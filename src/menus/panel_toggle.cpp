@@ -2,8 +2,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(PanelToggle)
-
 void PanelToggle::Operations(OperationList& ops) {
     ops("Show", [this] { Show(); });
     ops("Hide", [this] { Hide(); });

@@ -11,24 +11,10 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(Plezz)
-
 namespace {
 // The question, rate, later, never: the order of `lang`.
 constexpr TextId kPromptTexts[] = {Tx("rating.question"), Tx("rating.rate"), Tx("rating.later"), Tx("rating.never")};
 }  // namespace
-
-void Plezz::Fields(FieldVisitor& v) {
-    v("lang", lang);
-    v("Langvich", Langvich);
-    v("Timmer", Timmer);
-    v("speed", speed);
-    v("ot", ot);
-    v("dov", dov);
-    v("Neverno", Neverno);
-    v("T", T);
-    v("Thi", Thi);
-}
 
 void Plezz::Operations(OperationList& ops) {
     ops("Ocenit", [this] { Ocenit(); });

@@ -7,10 +7,9 @@
 
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
+#include "platform/ui/text.h"
 
 namespace lt {
-
-class Text;
 
 class Plezz : public Component {
 public:
@@ -18,7 +17,6 @@ public:
 
     static constexpr float kLaterDelay = 45;  // "later" raises both bounds of the draw by this
 
-    void Fields(FieldVisitor& v) override;
     void Operations(OperationList& ops) override;
     void OnStart() override;
     void OnFixedUpdate() override;
@@ -30,6 +28,17 @@ public:
     void Sava();    // stores the countdown
 
     // ---- Fields, in declared order ----
+    void Fields(FieldVisitor& v) override {
+        v("lang", lang);
+        v("Langvich", Langvich);
+        v("Timmer", Timmer);
+        v("speed", speed);
+        v("ot", ot);
+        v("dov", dov);
+        v("Neverno", Neverno);
+        v("T", T);
+        v("Thi", Thi);
+    }
     LinkList<Text> lang;    // the four texts: the question, rate, later, never
     std::string Langvich;   // language read at start
     float Timmer = 0;       // the countdown; the prompt shows when it falls below 0

@@ -6,16 +6,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(ArmAtaced)
-
-void ArmAtaced::Fields(FieldVisitor& v) {
-    v("tr", tr);
-    v("th", th);
-    v("Mas", Mas);
-    v("maxDist", maxDist);
-    v("minDist", minDist);
-}
-
 void ArmAtaced::OnStart() { StartSequence(Watch()); }
 
 void ArmAtaced::AddInMass(GameObject& tra) {

@@ -14,13 +14,19 @@ public:
     static constexpr float kEvery = 0.1f;    // seconds between two walks of the list
     static constexpr float kFlinch = 50;     // degrees about the watched object's x axis
 
-    void Fields(FieldVisitor& v) override;
     void OnStart() override;
 
     // Registers a thing.
     void AddInMass(GameObject& tra);
 
     // ---- Fields, in declared order ----
+    void Fields(FieldVisitor& v) override {
+        v("tr", tr);
+        v("th", th);
+        v("Mas", Mas);
+        v("maxDist", maxDist);
+        v("minDist", minDist);
+    }
     LinkList<GameObject> tr;  // the registered things
     Link<GameObject> th;      // the watched object
     Link<GameObject> Mas;     // the entry being looked at

@@ -6,14 +6,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(BaterDD)
-
-void BaterDD::Fields(FieldVisitor& v) {
-    v("tr", tr);
-    v("po", po);
-    v("rb", rb);
-}
-
 Inventure* BaterDD::HeroEquipment(Collider& other) {
     GameObject& o = other.Object();
     if (o.tag != "Player") return nullptr;

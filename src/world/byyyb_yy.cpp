@@ -10,24 +10,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(ByyybYY)
-
-void ByyybYY::Fields(FieldVisitor& v) {
-    v("Boo", Boo);
-    v("Player", Player);
-    v("tr", tr);
-    v("boyt", boyt);
-    v("Dist", Dist);
-    v("Radius", Radius);
-    v("timeSpeed", timeSpeed);
-    v("Timer", Timer);
-    v("R", R);
-    v("SpeedBoo", SpeedBoo);
-    v("b", b);
-    v("gm", gm);
-    v("ps", ps);
-}
-
 void ByyybYY::OnTriggerEnter(Collider& other) {
     if (!Tagged(other, "Player")) return;
     Random& random = *Svc().random;

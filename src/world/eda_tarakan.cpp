@@ -6,10 +6,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(EdaTarakan)
-
-void EdaTarakan::Fields(FieldVisitor& v) { v("trat", trat); }
-
 void EdaTarakan::Operations(OperationList& ops) { ops("Died", [this] { Died(); }); }
 
 void EdaTarakan::OnStart() { trat->AddInMass(Object()); }

@@ -7,23 +7,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(Kranik)
-
-void Kranik::Fields(FieldVisitor& v) {
-    v("b", b);
-    v("Deact", Deact);
-    v("mss", mss);
-    v("trr1", trr1);
-    v("trr2", trr2);
-    v("tarak", tarak);
-    v("tarak2", tarak2);
-    v("mouse", mouse);
-    v("R", R);
-    v("Bet2", Bet2);
-    v("tr", tr);
-    v("Dist", Dist);
-}
-
 void Kranik::Place(GameObject& creature, float shiftX) {
     Random& random = *Svc().random;
     const Vec3 centre = tr->transform.Position();

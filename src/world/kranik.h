@@ -2,12 +2,11 @@
 // A tap that lets out cockroaches: when the hero arrives, a roll decides between one
 // cockroach, two, or a cockroach and a mouse, each put at a random spot of a square with a
 // random heading; a cockroach that comes back now and then sends the second one elsewhere.
+#include "platform/physics/rigid_body.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 
 namespace lt {
-
-class RigidBody;
 
 class Kranik : public Component {
 public:
@@ -18,10 +17,23 @@ public:
     static constexpr int kMoveSecondUpTo = 9;    // a cockroach's visit moves the second one
     static constexpr float kSecondShift = 0.2f;  // the second cockroach lands a little aside
 
-    void Fields(FieldVisitor& v) override;
     void OnTriggerEnter(Collider& other) override;
 
     // ---- Fields, in declared order ----
+    void Fields(FieldVisitor& v) override {
+        v("b", b);
+        v("Deact", Deact);
+        v("mss", mss);
+        v("trr1", trr1);
+        v("trr2", trr2);
+        v("tarak", tarak);
+        v("tarak2", tarak2);
+        v("mouse", mouse);
+        v("R", R);
+        v("Bet2", Bet2);
+        v("tr", tr);
+        v("Dist", Dist);
+    }
     bool b = false;          // true: the hero's arrival does nothing
     bool Deact = false;      // false: the tap does nothing at all
     Link<RigidBody> mss, trr1, trr2;           // bodies of the mouse and the two cockroaches

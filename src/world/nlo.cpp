@@ -9,18 +9,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(Nlo)
-
-void Nlo::Fields(FieldVisitor& v) {
-    v("Player", Player);
-    v("Racet", Racet);
-    v("dist", dist);
-    v("reset", reset);
-    v("rSpeed", rSpeed);
-    v("spl", spl);
-    v("tr", tr);
-}
-
 void Nlo::OnStart() { Player = Object().GetScene().FindWithTag("Player"); }
 
 bool Nlo::SeesHero(Vec3 from, Vec3 to) const {

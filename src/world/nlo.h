@@ -18,11 +18,19 @@ public:
     static constexpr float kReloaded = -0.01f; // the countdown stops here
     static constexpr float kHoverHeight = 10;  // pushes up while the ground is nearer
 
-    void Fields(FieldVisitor& v) override;
     void OnStart() override;
     void OnUpdate() override;
 
     // ---- Fields, in declared order ----
+    void Fields(FieldVisitor& v) override {
+        v("Player", Player);
+        v("Racet", Racet);
+        v("dist", dist);
+        v("reset", reset);
+        v("rSpeed", rSpeed);
+        v("spl", spl);
+        v("tr", tr);
+    }
     Link<GameObject> Player;  // the hero, found by tag at start
     Link<GameObject> Racet;   // the rocket template
     float dist = 0;           // distance to the hero this frame

@@ -9,26 +9,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(Nuclear)
-
-void Nuclear::Fields(FieldVisitor& v) {
-    v("time1", time1);
-    v("time2", time2);
-    v("time3", time3);
-    v("lgS", lgS);
-    v("bum1", bum1);
-    v("bum2", bum2);
-    v("bumpolos", bumpolos);
-    v("smok1", smok1);
-    v("sled", sled);
-    v("died", died);
-    v("lg", lg);
-    v("Svet", Svet);
-    v("m_Material", m_Material);
-    v("psr", psr);
-    v("mt", mt);
-}
-
 void Nuclear::Operations(OperationList& ops) { ops("St", [this] { St(); }); }
 
 void Nuclear::St() { StartSequence(Blast()); }

@@ -2,14 +2,13 @@
 // The great blast: flash, fire ball, shock ring and smoke column as a timed sequence, the
 // fire ball's look changed half-way and its particles drifting up at the end; the flash
 // fades for as long as the level lasts.
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/particle_system.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 
 namespace lt {
-
-class Light;
-class MaterialDef;
-class ParticleSystem;
 
 class Nuclear : public Component {
 public:
@@ -18,7 +17,6 @@ public:
     static constexpr float kRisingGravity = -0.075f;  // the fire ball's particles drift up
     static constexpr float kLastWait = 6.5f;          // before the dying embers
 
-    void Fields(FieldVisitor& v) override;
     void Operations(OperationList& ops) override;
     void OnFixedUpdate() override;
 
@@ -26,6 +24,23 @@ public:
     void St();
 
     // ---- Fields, in declared order ----
+    void Fields(FieldVisitor& v) override {
+        v("time1", time1);
+        v("time2", time2);
+        v("time3", time3);
+        v("lgS", lgS);
+        v("bum1", bum1);
+        v("bum2", bum2);
+        v("bumpolos", bumpolos);
+        v("smok1", smok1);
+        v("sled", sled);
+        v("died", died);
+        v("lg", lg);
+        v("Svet", Svet);
+        v("m_Material", m_Material);
+        v("psr", psr);
+        v("mt", mt);
+    }
     float time1 = 0, time2 = 0, time3 = 0;  // seconds (see Blast)
     float lgS = 0;                          // fading of the flash, intensity per second
     Link<ParticleSystem> bum1, bum2, bumpolos, smok1, sled, died;

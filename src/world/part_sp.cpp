@@ -4,13 +4,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(PartSp)
-
-void PartSp::Fields(FieldVisitor& v) {
-    v("gds", gds);
-    v("hSliderValue", hSliderValue);
-}
-
 void PartSp::Operations(OperationList& ops) { ops("Sotna", [this] { Sotna(); }); }
 
 void PartSp::Sotna() { StartSequence(FastStart()); }

@@ -9,27 +9,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(RacetReaekt)
-
-void RacetReaekt::Fields(FieldVisitor& v) {
-    v("anm", anm);
-    v("dln", dln);
-    v("Mnoz", Mnoz);
-    v("lon", lon);
-    v("speed", speed);
-    v("tm", tm);
-    v("newPos", newPos);
-    v("rak", rak);
-    v("b", b);
-    v("d", d);
-    v("p", p);
-    v("asl", asl);
-    v("tr", tr);
-    v("nc", nc);
-    v("ms", ms);
-    v("redg", redg);
-}
-
 void RacetReaekt::Operations(OperationList& ops) { ops("Pusk", [this] { Pusk(); }); }
 
 void RacetReaekt::Pusk() {

@@ -2,15 +2,14 @@
 // The big rocket on its pad: once launched it flies a path given by two curves (height and
 // forward distance over a flight parameter that runs from 0 to 1 in 33 1/3 s), always
 // facing a point a little further along, and at the end of the path sets off the blast.
+#include "platform/audio/audio_source.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
+#include "world/nuclear.h"
 
 namespace lt {
-
-class AudioSource;
-class MaterialDef;
-class MeshRenderer;
-class Nuclear;
 
 class RacetReaekt : public Component {
 public:
@@ -21,7 +20,6 @@ public:
     static constexpr double kSecondSoundAt = 0.105;
     static constexpr std::size_t kLaunchLookSlot = 2;  // the mesh's third material
 
-    void Fields(FieldVisitor& v) override;
     void Operations(OperationList& ops) override;
     void OnFixedUpdate() override;
 
@@ -29,6 +27,24 @@ public:
     void Pusk();
 
     // ---- Fields, in declared order ----
+    void Fields(FieldVisitor& v) override {
+        v("anm", anm);
+        v("dln", dln);
+        v("Mnoz", Mnoz);
+        v("lon", lon);
+        v("speed", speed);
+        v("tm", tm);
+        v("newPos", newPos);
+        v("rak", rak);
+        v("b", b);
+        v("d", d);
+        v("p", p);
+        v("asl", asl);
+        v("tr", tr);
+        v("nc", nc);
+        v("ms", ms);
+        v("redg", redg);
+    }
     AnimationCurve anm;       // height profile over the flight parameter
     AnimationCurve dln;       // forward-distance profile
     float Mnoz = 1;           // height scale

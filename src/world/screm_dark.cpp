@@ -5,18 +5,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(ScremDark)
-
-void ScremDark::Fields(FieldVisitor& v) {
-    v("pl", pl);
-    v("scr", scr);
-    v("max", max);
-    v("min", min);
-    v("vanish", vanish);
-    v("vanish2", vanish2);
-    v("dist", dist);
-}
-
 void ScremDark::Operations(OperationList& ops) { ops("SetScrim", [this] { SetScrim(); }); }
 
 void ScremDark::SetScrim() {

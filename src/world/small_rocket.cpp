@@ -8,16 +8,6 @@
 
 namespace lt {
 
-void SmallRocket::Fields(FieldVisitor& v) {
-    v("b", b);
-    v("rg", rg);
-    v("speed", speed);
-    v("life", life);
-    v("speedLife", speedLife);
-    v("salt", salt);
-    v("hv", hv);
-}
-
 void SmallRocket::Operations(OperationList& ops) { ops("Staaart", [this] { Staaart(); }); }
 
 void SmallRocket::OnStart() { rg = Object().GetComponent<RigidBody>(); }

@@ -2,16 +2,14 @@
 // What the small rocket and the combat rocket share: lit by fire or by a call, it climbs
 // along its own up axis while its burn countdown runs, then bursts into a copy of its
 // explosion template and is gone.
+#include "platform/physics/rigid_body.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 
 namespace lt {
 
-class RigidBody;
-
 class SmallRocket : public Component {
 public:
-    void Fields(FieldVisitor& v) override;
     void Operations(OperationList& ops) override;
     void OnStart() override;
     void OnFixedUpdate() override;
@@ -21,6 +19,15 @@ public:
     void Staaart() { b = true; }
 
     // ---- Fields, in declared order ----
+    void Fields(FieldVisitor& v) override {
+        v("b", b);
+        v("rg", rg);
+        v("speed", speed);
+        v("life", life);
+        v("speedLife", speedLife);
+        v("salt", salt);
+        v("hv", hv);
+    }
     bool b = false;         // lit
     Link<RigidBody> rg;     // its own body, taken at start
     float speed = 2.5f;     // added along the up axis in every fixed step (not scaled by the step)

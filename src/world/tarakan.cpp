@@ -7,20 +7,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(Tarakan)
-
-void Tarakan::Fields(FieldVisitor& v) {
-    v("rb", rb);
-    v("speed", speed);
-    v("vls", vls);
-    v("speedRot", speedRot);
-    v("gSp", gSp);
-    v("tr", tr);
-    v("lk", lk);
-    v("part", part);
-    v("gg", gg);
-}
-
 void Tarakan::OnStart() { StartSequence(Unstick()); }
 
 Sequence Tarakan::Unstick() {

@@ -2,12 +2,11 @@
 // A cockroach: pushes itself along its heading (its -forward axis) every step, steers away
 // from walls with three short feeler rays, creeps when it is slowed down, and turns 25
 // degrees every half second while it is stuck.
+#include "platform/physics/rigid_body.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 
 namespace lt {
-
-class RigidBody;
 
 class Tarakan : public Component {
 public:
@@ -18,11 +17,21 @@ public:
     static constexpr float kUnstickTurn = 25;     // degrees
     static constexpr float kUnstickEvery = 0.5f;  // seconds
 
-    void Fields(FieldVisitor& v) override;
     void OnStart() override;
     void OnFixedUpdate() override;
 
     // ---- Fields, in declared order ----
+    void Fields(FieldVisitor& v) override {
+        v("rb", rb);
+        v("speed", speed);
+        v("vls", vls);
+        v("speedRot", speedRot);
+        v("gSp", gSp);
+        v("tr", tr);
+        v("lk", lk);
+        v("part", part);
+        v("gg", gg);
+    }
     Link<RigidBody> rb;    // the cockroach's body
     float speed = 1;       // push along the heading, per second of steps
     float vls = 0;         // below this speed it counts as stuck

@@ -8,9 +8,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(BoxGrid)
-LT_REGISTER_COMPONENT(SteadyWalker)
-
 void BoxGrid::Fields(FieldVisitor& v) {
     v("box", box);
     v("count", count);

@@ -5,8 +5,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(AudioListener)
-
 void AudioListener::OnCreate() {
     Svc().audio->Register(*this);
 }

@@ -5,8 +5,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(AudioSource)
-
 void AudioSource::OnCreate() {
     Svc().audio->Register(*this);
 }

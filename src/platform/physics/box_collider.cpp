@@ -2,8 +2,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(BoxCollider)
-
 ColliderShape BoxCollider::Describe() const {
     ColliderShape s;
     s.kind = ColliderShape::Box;

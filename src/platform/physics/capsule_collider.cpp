@@ -2,8 +2,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(CapsuleCollider)
-
 ColliderShape CapsuleCollider::Describe() const {
     ColliderShape s;
     s.kind = ColliderShape::Capsule;

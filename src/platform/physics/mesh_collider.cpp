@@ -2,8 +2,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(MeshCollider)
-
 ColliderShape MeshCollider::Describe() const {
     ColliderShape s;
     s.kind = ColliderShape::Mesh;

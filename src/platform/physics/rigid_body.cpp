@@ -6,8 +6,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(RigidBody)
-
 RigidBody::~RigidBody() {
     if (world_) world_->Remove(*this);
 }

@@ -2,8 +2,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(SphereCollider)
-
 ColliderShape SphereCollider::Describe() const {
     ColliderShape s;
     s.kind = ColliderShape::Sphere;

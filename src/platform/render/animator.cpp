@@ -8,8 +8,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(Animator)
-
 std::size_t Animator::IndexOf(const std::string& name) const {
     for (std::size_t i = 0; i < parameters.size(); ++i)
         if (parameters[i] == name) return i;

@@ -10,8 +10,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(Camera)
-
 Mat4 Camera::ViewMatrix() const { return ViewFromPose(Trans().Position(), Trans().Rotation()); }
 
 Mat4 Camera::ProjectionMatrix(float aspect) const { return Perspective(fieldOfView, aspect, nearClip, farClip); }

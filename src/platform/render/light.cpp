@@ -7,8 +7,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(Light)
-
 float Light::Reach(Vec3 centre, float radius) const {
     float brightness = intensity * std::fmax(color.r, std::fmax(color.g, color.b));
     if (type == Directional) return brightness * 1000;  // the sun or moon always counts

@@ -7,8 +7,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(LineRenderer)
-
 void LineRenderer::SetPosition(int index, Vec3 position) {
     if (index < 0) throw std::out_of_range("LineRenderer on '" + Object().Path() + "': point " + std::to_string(index));
     if (static_cast<std::size_t>(index) >= positions.size()) positions.resize(static_cast<std::size_t>(index) + 1);

@@ -4,8 +4,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(MaterialDef)
-
 MaterialDef* MaterialDef::Find(const Scene& scene, const std::string& name) {
     for (auto& o : scene.Objects())
         if (!o->Removed())

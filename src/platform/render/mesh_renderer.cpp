@@ -8,8 +8,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(MeshRenderer)
-
 namespace {
 const Material kDefaultMaterial{};
 }

@@ -14,8 +14,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(ParticleSystem)
-
 namespace {
 constexpr float kTwoPi = 6.2831853f;
 constexpr float kGravity = 9.81f;

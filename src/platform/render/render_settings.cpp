@@ -5,8 +5,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(RenderSettings)
-
 void RenderSettings::OnStart() {
     if (quality >= 0) Svc().renderer->SetQuality(quality);
 }

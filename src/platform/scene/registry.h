@@ -1,9 +1,12 @@
 #pragma once
-// Component types by name, as the level files name them. Each component type registers
-// itself once with LT_COMPONENT(Type) in its source file.
+// Component types by name, as the level files name them. Nothing registers itself: each
+// subsystem has one function (its register.cpp) that adds its types, and main calls them
+// all before the first level loads, so the list of what can appear in a level is code
+// one can read.
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -11,25 +14,31 @@
 
 namespace lt {
 
+// Two types registered under one name: the level files could not tell them apart.
+struct DuplicateComponentType : std::logic_error {
+    using std::logic_error::logic_error;
+};
+
 class ComponentRegistry {
 public:
     using Factory = std::unique_ptr<Component> (*)();
-    static ComponentRegistry& Instance();  // filled before main by the registrations
-    void Register(const char* name, Factory factory) { factories_[name] = factory; }
+    static ComponentRegistry& Instance();  // the game's, filled by the registration functions
+    // Throws DuplicateComponentType when the name is taken.
+    void Register(const char* name, Factory factory);
+    template <class T>
+    void Add() {
+        Register(T::kTypeName, []() -> std::unique_ptr<Component> { return std::make_unique<T>(); });
+    }
     std::unique_ptr<Component> Create(std::string_view name) const;
-    bool Has(std::string_view name) const { return factories_.find(std::string(name)) != factories_.end(); }
+    bool Has(std::string_view name) const { return factories_.find(name) != factories_.end(); }
     const std::map<std::string, Factory, std::less<>>& All() const { return factories_; }
 
 private:
     std::map<std::string, Factory, std::less<>> factories_;
 };
 
-template <class T>
-struct ComponentRegistration {
-    ComponentRegistration() {
-        ComponentRegistry::Instance().Register(T::kTypeName, []() -> std::unique_ptr<Component> { return std::make_unique<T>(); });
-    }
-};
+// The platform's own components (colliders, lights, the UI toolkit ...).
+void RegisterPlatformComponents(ComponentRegistry& registry);
 
 }  // namespace lt
 
@@ -37,7 +46,3 @@ struct ComponentRegistration {
 #define LT_COMPONENT_TYPE(Type)                          \
     static constexpr const char* kTypeName = #Type;      \
     const char* TypeName() const override { return kTypeName; }
-
-// Registers a component type with the level loader; put it in the type's source file.
-#define LT_REGISTER_COMPONENT(Type) \
-    static const ::lt::ComponentRegistration<Type> ltRegistration_##Type;

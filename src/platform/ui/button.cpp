@@ -2,8 +2,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(Button)
-
 bool Button::Click() {
     if (!Usable()) return false;
     Fire(clicked);

@@ -7,8 +7,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(Canvas)
-
 float Canvas::ScaleFor(Vec2 screen) const {
     if (!scaleWithScreen) return scaleFactor > 0 ? scaleFactor : 1;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;

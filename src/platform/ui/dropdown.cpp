@@ -9,8 +9,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(Dropdown)
-
 int Dropdown::Clamped(int index) const {
     if (options.empty()) return 0;
     return std::clamp(index, 0, static_cast<int>(options.size()) - 1);

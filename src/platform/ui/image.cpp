@@ -6,8 +6,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(Image)
-
 RectF Image::DrawnRect(const RectF& rect, float spriteAspect) const {
     RectF r = rect;
     if (preserveAspect && spriteAspect > 0 && r.w > 0 && r.h > 0) {

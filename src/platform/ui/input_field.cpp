@@ -10,8 +10,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(InputField)
-
 std::string InputField::Filter(std::string_view current, std::string_view typed, int contentType, int limit) {
     std::string out(current);
     std::size_t length = utf8::Length(out);

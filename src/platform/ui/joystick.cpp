@@ -8,8 +8,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(Joystick)
-
 int Joystick::Subscribe(int inner, bool moved) {
     subs_.push_back({++lastSub_, inner, moved});
     return lastSub_;

@@ -8,8 +8,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(Rect)
-
 void Rect::Fields(FieldVisitor& v) {
     v("anchorMin", anchorMin_);
     v("anchorMax", anchorMax_);

@@ -7,8 +7,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(Scrollbar)
-
 float Scrollbar::Clamped(float v) const {
     v = std::clamp(v, 0.0f, 1.0f);
     if (numberOfSteps > 1) v = std::round(v * float(numberOfSteps - 1)) / float(numberOfSteps - 1);

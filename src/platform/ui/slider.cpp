@@ -7,8 +7,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(Slider)
-
 void SetAnchorsAlong(Rect& rect, int direction, float lo, float hi) {
     switch (direction) {
         case RightToLeft: rect.SetAnchorMin({1 - hi, 0}); rect.SetAnchorMax({1 - lo, 1}); break;

@@ -9,8 +9,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(Text)
-
 namespace {
 FontMetrics& MetricsFor(const Component& c) { return c.Svc().ui->Fonts(); }
 }  // namespace

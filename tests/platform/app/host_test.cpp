@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "test_components.h"
 #include "platform/app/host.h"
 #include "platform/app/runner.h"
 #include "platform/loop/log.h"
@@ -34,7 +35,7 @@ public:
         }
     }
 };
-LT_REGISTER_COMPONENT(Metronome)
+LT_TEST_COMPONENT(Metronome)
 
 struct HostTest : ::testing::Test {
     // One folder a test: ctest runs them side by side.

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "test_components.h"
 #include "platform/app/host.h"
 #include "platform/app/recorder.h"
 #include "platform/loop/input.h"
@@ -55,7 +56,7 @@ public:
         aimed = {in.pointer.x, in.pointer.y, in.pointerDown ? 1.0f : 0.0f};
     }
 };
-LT_REGISTER_COMPONENT(RecordTally)
+LT_TEST_COMPONENT(RecordTally)
 
 constexpr int kW = 1280, kH = 720;
 

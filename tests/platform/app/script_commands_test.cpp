@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "test_components.h"
 #include "platform/app/host.h"
 #include "platform/loop/input.h"
 #include "platform/loop/log.h"
@@ -67,7 +68,7 @@ public:
 private:
     Vec2 pointer_, leftSeen_, rightSeen_;
 };
-LT_REGISTER_COMPONENT(ScriptWitness)
+LT_TEST_COMPONENT(ScriptWitness)
 
 struct ScriptCommands : ::testing::Test {
     std::string dir = ::testing::TempDir() + "/lintara_script_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "test_components.h"
 #include "platform/app/host.h"
 #include "platform/loop/engine_module.h"
 #include "platform/loop/log.h"
@@ -51,7 +52,7 @@ public:
 private:
     int lates_ = 0;
 };
-LT_REGISTER_COMPONENT(FrameOrderProbe)
+LT_TEST_COMPONENT(FrameOrderProbe)
 
 // Stands for the drawing modules: says when the loop reaches it.
 struct LoggingModule : EngineModule {

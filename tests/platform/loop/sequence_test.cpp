@@ -1,3 +1,4 @@
+#include "test_components.h"
 #include "engine_fixture.h"
 #include "platform/scene/registry.h"
 
@@ -29,7 +30,7 @@ public:
         steps.push_back("never");
     }
 };
-LT_REGISTER_COMPONENT(Stepper)
+LT_TEST_COMPONENT(Stepper)
 
 struct SequenceTest : ::testing::Test {
     std::unique_ptr<Engine> e = MakeEngine();

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "test_components.h"
 #include "engine_fixture.h"
 #include "platform/math/curve.h"
 #include "platform/math/vec.h"
@@ -46,7 +47,7 @@ public:
     AnimationCurve curve;
     void Fields(FieldVisitor& v) override { v("curve", curve); }
 };
-LT_REGISTER_COMPONENT(CurveHolder)
+LT_TEST_COMPONENT(CurveHolder)
 
 TEST(AnimationCurve, TheLevelFileMayListKeysInAnyOrder) {
     auto e = test::MakeEngine();

@@ -1,3 +1,4 @@
+#include "test_components.h"
 #include "physics_fixture.h"
 
 #include "platform/loop/log.h"
@@ -6,7 +7,7 @@
 
 namespace lt::test {
 
-LT_REGISTER_COMPONENT(TriggerRecorder)
+LT_TEST_COMPONENT(TriggerRecorder)
 
 void TriggerRecorder::Say(const char* what, Collider& other) {
     Svc().log->Line(Object().name + " " + what + " " + other.Object().name);

@@ -2,6 +2,7 @@
 // through the whole headless game: the volume logs enter, stay and leave in order.
 #include <gtest/gtest.h>
 
+#include "test_components.h"
 #include "platform/app/host.h"
 #include "platform/loop/log.h"
 #include "platform/loop/time.h"
@@ -24,7 +25,7 @@ public:
     void OnTriggerStay(Collider& other) override { Say("stay", other); }
     void OnTriggerLeave(Collider& other) override { Say("leave", other); }
 };
-LT_REGISTER_COMPONENT(TriggerLog)
+LT_TEST_COMPONENT(TriggerLog)
 
 TEST(WalkLevel, TheCapsuleWalksThroughTheDoorwayVolume) {
     HostDef def;

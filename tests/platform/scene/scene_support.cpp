@@ -1,6 +1,7 @@
+#include "test_components.h"
 #include "probe.h"
 
 namespace lt::test {
-LT_REGISTER_COMPONENT(Probe)
-LT_REGISTER_COMPONENT(LinkReader)
+LT_TEST_COMPONENT(Probe)
+LT_TEST_COMPONENT(LinkReader)
 }  // namespace lt::test

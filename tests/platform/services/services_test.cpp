@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "test_components.h"
 #include "platform/app/host.h"
 #include "engine_fixture.h"
 #include "platform/render/renderer.h"
@@ -24,7 +25,7 @@ public:
     LT_COMPONENT_TYPE(StoreReaderOnRemove)
     void OnRemove() override { Svc().log->Line("read " + std::to_string(Svc().store->GetInt("probe"))); }
 };
-LT_REGISTER_COMPONENT(StoreReaderOnRemove)
+LT_TEST_COMPONENT(StoreReaderOnRemove)
 
 std::string LevelsDir() {
     std::string dir = ::testing::TempDir() + "/lintara_services";

@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "test_components.h"
 #include "engine_fixture.h"
 #include "ui_fixture.h"
 
@@ -16,7 +17,7 @@ public:
         ops("Second", [this] { log->push_back("second"); });
     }
 };
-LT_REGISTER_COMPONENT(CallRecorder)
+LT_TEST_COMPONENT(CallRecorder)
 
 class ButtonTest : public UiFixture {
 protected:

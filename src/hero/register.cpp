@@ -1,0 +1,20 @@
+#include "hero/register.h"
+
+#include "hero/died_colider.h"
+#include "hero/docher_invent.h"
+#include "hero/game_over.h"
+#include "hero/player_move_controller.h"
+#include "hero/vozvrat.h"
+#include "platform/scene/registry.h"
+
+namespace lt {
+
+void RegisterHeroComponents(ComponentRegistry& registry) {
+    registry.Add<PlayerMoveController>();
+    registry.Add<DocherInvent>();
+    registry.Add<GameOver>();
+    registry.Add<DiedColider>();
+    registry.Add<Vozvrat>();
+}
+
+}  // namespace lt

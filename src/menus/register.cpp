@@ -1,0 +1,18 @@
+#include "menus/register.h"
+
+#include "menus/bar_hold.h"
+#include "menus/menu_game.h"
+#include "menus/menu_glav.h"
+#include "menus/panel_toggle.h"
+#include "platform/scene/registry.h"
+
+namespace lt {
+
+void RegisterMenusComponents(ComponentRegistry& registry) {
+    registry.Add<MenuGlav>();
+    registry.Add<MenuGame>();
+    registry.Add<BarHold>();
+    registry.Add<PanelToggle>();
+}
+
+}  // namespace lt

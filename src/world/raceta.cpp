@@ -1,5 +1,0 @@
-#include "world/raceta.h"
-
-namespace lt {
-LT_REGISTER_COMPONENT(Raceta)
-}  // namespace lt
