@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/app/game_files.h"
+
 namespace lt::test {
 
 class GameRun {
@@ -35,7 +37,7 @@ public:
         for (std::size_t at; (at = script.find("DIR")) != std::string::npos;) script.replace(at, 3, dir_);
         std::ofstream(Path("script.txt")) << script;
         const std::string command = std::string(LINTARA_BINARY) + " --headless --level 1 --seconds " + std::to_string(seconds) +
-                                    " --levels " + LINTARA_SOURCE_DIR + "/levels --data " + dir_ + " --script " + Path("script.txt") +
+                                    " --levels " + GameRoot() + "/levels --data " + dir_ + " --script " + Path("script.txt") +
                                     " --dump " + Path("end.json") + " > " + Path("run.log") + " 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 
+#include "platform/app/game_files.h"
 #include "platform/app/host.h"
 #include "platform/math/numbers.h"
 
@@ -29,10 +30,10 @@ TEST(Level1Script, TheCrowbarIsTakenInHandAndTheDropHurts) {
     HostDef def;
     def.headless = true;
     def.echoLog = false;
-    def.levelsDir = std::string(LINTARA_SOURCE_DIR) + "/levels";
+    def.levelsDir = GameRoot() + "/levels";
     Host host(def);
     host.GetEngine().LoadLevel(1);
-    host.SetScript(LoadScript(std::string(LINTARA_SOURCE_DIR) + "/tests/hero/scripts/level1_crowbar_drop.txt"));
+    host.SetScript(LoadScript(GameRoot() + "/tests/hero/scripts/level1_crowbar_drop.txt"));
     while (host.Elapsed() < 15) host.Frame(1.0f / 60);
 
     // The landing's log line carries the damage.
@@ -78,7 +79,7 @@ TEST(Level1Script, NoclipAndLightingAreNotOfferedForFree) {
     HostDef def;
     def.headless = true;
     def.echoLog = false;
-    def.levelsDir = std::string(LINTARA_SOURCE_DIR) + "/levels";
+    def.levelsDir = GameRoot() + "/levels";
     Host host(def);
     host.GetEngine().LoadLevel(1);
     while (host.Elapsed() < 2) host.Frame(1.0f / 60);

@@ -16,6 +16,7 @@
 #include "hero/game_over.h"
 #include "hero/player_move_controller.h"
 #include "persistence/keys.h"
+#include "platform/app/game_files.h"
 #include "platform/app/host.h"
 #include "platform/app/script.h"
 #include "platform/loop/log.h"
@@ -51,7 +52,7 @@ protected:
         // As the language switch and the settings panel leave them.
         host->GetEngine().GetStore().SetString(keys::kLanguage, "EN");
         host->GetEngine().GetStore().SetFloat(keys::kSensitivity, 55);
-        host->SetScript(LoadScript(std::string(LINTARA_SOURCE_DIR) + "/tests/menus/first_run.script"));
+        host->SetScript(LoadScript(GameRoot() + "/tests/menus/first_run.script"));
         host->GetEngine().LoadLevel(0);
         return host;
     }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/app/game_files.h"
 #include "platform/app/host.h"
 #include "platform/level/level_loader.h"
 #include "platform/scene/scene.h"
@@ -31,7 +32,7 @@ public:
     void LoadLevel(int index) { host_.GetEngine().LoadLevel(index); }
     // A level written in the test; includes are read from the game's levels/ folder.
     void LoadText(const std::string& json) {
-        host_.GetEngine().SetScene(LoadLevelText(json, std::string(LINTARA_SOURCE_DIR) + "/levels/test.json", host_.GetEngine().services));
+        host_.GetEngine().SetScene(LoadLevelText(json, GameRoot() + "/levels/test.json", host_.GetEngine().services));
     }
 
     void Frames(int n = 1) {

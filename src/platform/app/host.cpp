@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
+#include "platform/app/game_files.h"
 #include "platform/app/recorder.h"
 #include "platform/app/runner.h"
 #include "platform/app/script_commands.h"
 #include "platform/audio/audio.h"
 #include "platform/level/scene_dump.h"
 #include "platform/physics/physics_world.h"
-#include "platform/render/asset_path.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
 #include "platform/services/simulated_ad_network.h"
@@ -20,7 +20,7 @@ namespace lt {
 namespace {
 EngineDef MakeEngineDef(const HostDef& def) {
     EngineDef e;
-    e.levelsDir = def.levelsDir.empty() ? GameRoot() + "/levels" : def.levelsDir;
+    e.levelsDir = def.levelsDir.empty() ? LevelsDir() : def.levelsDir;
     e.seed = def.seed;
     e.headless = def.headless;
     e.width = def.width;
@@ -32,7 +32,6 @@ EngineDef MakeEngineDef(const HostDef& def) {
 }  // namespace
 
 Host::Host(HostDef def) : def_(std::move(def)) {
-    SetAssetRoot(GameRoot() + "/assets");
     engine_ = std::make_unique<Engine>(MakeEngineDef(def_));
     if (!def_.dataDir.empty()) {
         std::filesystem::create_directories(def_.dataDir);

@@ -1,5 +1,4 @@
 #include <cstdlib>
-#include <filesystem>
 
 #include "platform/app/runner.h"
 #include "platform/math/numbers.h"
@@ -55,13 +54,6 @@ RunOptions ParseOptions(const std::vector<std::string>& args) {
         }
     }
     return o;
-}
-
-std::string GameRoot() {
-    namespace fs = std::filesystem;
-    if (const char* env = std::getenv("LINTARA_ROOT")) return env;
-    if (fs::exists("levels/1.json") && fs::exists("assets")) return ".";
-    return LINTARA_SOURCE_DIR;
 }
 
 }  // namespace lt

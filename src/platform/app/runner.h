@@ -39,7 +39,4 @@ const char* Usage();
 int RunGame(const RunOptions& options);
 int RunGameMain(int argc, char** argv);
 
-// Where the game's own files are: the folder holding levels/ and assets/.
-std::string GameRoot();
-
 }  // namespace lt

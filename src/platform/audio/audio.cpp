@@ -6,13 +6,13 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/app/game_files.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/clip_length.h"
 #include "platform/loop/log.h"
 #include "platform/loop/time.h"
 #include "platform/math/numbers.h"
-#include "platform/render/asset_path.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "platform/render/asset_path.h"
+#include "platform/app/game_files.h"
 #include "platform/render/bitmap.h"
 
 namespace lt {

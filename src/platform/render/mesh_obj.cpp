@@ -5,8 +5,8 @@
 #include <sstream>
 #include <tuple>
 
+#include "platform/app/game_files.h"
 #include "platform/math/numbers.h"
-#include "platform/render/asset_path.h"
 #include "platform/render/mesh_data.h"
 
 namespace lt {

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/app/game_files.h"
 #include "platform/loop/log.h"
-#include "platform/render/asset_path.h"
 
 namespace lt {
 

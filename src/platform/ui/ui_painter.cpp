@@ -7,8 +7,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/app/game_files.h"
 #include "platform/loop/log.h"
-#include "platform/render/asset_path.h"
 #include "platform/render/bitmap.h"
 #include "platform/render/gl_program.h"
 #include "platform/ui/font_cache.h"

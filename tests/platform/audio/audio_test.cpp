@@ -3,10 +3,10 @@
 #include <SDL2/SDL.h>
 
 #include "../render/render_fixture.h"
+#include "platform/app/game_files.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/clip_length.h"
-#include "platform/render/asset_path.h"
 
 namespace lt::test {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "test_components.h"
+#include "platform/app/game_files.h"
 #include "platform/app/host.h"
 #include "platform/loop/log.h"
 #include "platform/loop/time.h"
@@ -29,7 +30,7 @@ LT_TEST_COMPONENT(TriggerLog)
 
 TEST(WalkLevel, TheCapsuleWalksThroughTheDoorwayVolume) {
     HostDef def;
-    def.levelsDir = std::string(LINTARA_SOURCE_DIR) + "/tests/platform/physics/levels/walk";
+    def.levelsDir = GameRoot() + "/tests/platform/physics/levels/walk";
     def.echoLog = false;
     Host host(def);
     host.GetEngine().LoadLevel(0);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/app/game_files.h"
 #include "platform/level/level_loader.h"
-#include "platform/render/asset_path.h"
 #include "platform/render/mesh_renderer.h"
 #include "render_fixture.h"
 
