@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/components.h"
+#include "platform/app/game_files.h"
 #include "platform/scene/registry.h"
 
 namespace lt {
@@ -54,7 +55,7 @@ void CollectTypes(const nlohmann::json& j, std::set<std::string>& types) {
 
 TEST(GameComponents, CoverEveryTypeTheLevelsName) {
     std::set<std::string> types;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(LINTARA_SOURCE_DIR) + "/levels")) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(LevelsDir())) {
         if (entry.path().extension() != ".json") continue;
         std::ifstream in(entry.path());
         CollectTypes(nlohmann::json::parse(in), types);
