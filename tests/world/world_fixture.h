@@ -36,6 +36,11 @@ public:
         host_->GetEngine().LoadLevel(1);
     }
 
+    // Another level beside the first, for the ways from one level to the next.
+    void AddLevel(int index, const std::string& objects) {
+        std::ofstream(dir_ + "/" + std::to_string(index) + ".json") << R"({"objects": [)" << objects << "]}";
+    }
+
     Engine& GetEngine() { return host_->GetEngine(); }
     Scene& GetScene() { return host_->GetScene(); }
     GameObject* Find(const std::string& path) { return GetScene().Find(path); }

@@ -1,0 +1,15 @@
+#include "world/anim_rand.h"
+
+#include "platform/loop/random.h"
+#include "platform/render/animator.h"
+#include "platform/services/services.h"
+
+namespace lt {
+
+LT_REGISTER_COMPONENT(AnimRand)
+
+void AnimRand::Fields(FieldVisitor& v) { v("an", an); }
+
+void AnimRand::OnStart() { an->SetFloat("Defolt", Svc().random->Range(0.0f, 1.0f)); }
+
+}  // namespace lt

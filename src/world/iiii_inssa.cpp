@@ -1,0 +1,5 @@
+#include "world/iiii_inssa.h"
+
+namespace lt {
+LT_REGISTER_COMPONENT(IIIInssa)
+}  // namespace lt

@@ -1,0 +1,20 @@
+#include "world/loag_gam.h"
+
+#include "platform/services/app.h"
+#include "platform/services/services.h"
+#include "presentation/plezz.h"
+#include "world/tagged.h"
+
+namespace lt {
+
+LT_REGISTER_COMPONENT(LoagGam)
+
+void LoagGam::Fields(FieldVisitor& v) { v("pldr", pldr); }
+
+void LoagGam::OnTriggerEnter(Collider& other) {
+    if (!Tagged(other, "Player")) return;
+    pldr->Sava();
+    Svc().app->LoadLevel(kNextLevel);
+}
+
+}  // namespace lt

@@ -1,0 +1,27 @@
+#include "world/rpg.h"
+
+#include "platform/scene/scene.h"
+
+namespace lt {
+
+LT_REGISTER_COMPONENT(RPG)
+
+void RPG::Fields(FieldVisitor& v) {
+    v("Racet1", Racet1);
+    v("Racet2", Racet2);
+    v("Dulo", Dulo);
+    v("b", b);
+}
+
+void RPG::Operations(OperationList& ops) {
+    ops("Agon", [this] { Agon(); });
+    ops("Per", [this] { Per(); });
+}
+
+void RPG::Agon() {
+    const GameObject& rocket = b ? *Racet1 : *Racet2;
+    const Transform& muzzle = Dulo->transform;
+    Object().GetScene().Instantiate(rocket, muzzle.Position(), muzzle.Rotation());
+}
+
+}  // namespace lt
