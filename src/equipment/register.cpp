@@ -2,6 +2,7 @@
 
 #include "equipment/compas.h"
 #include "equipment/inventure.h"
+#include "equipment/kal.h"
 #include "equipment/lom.h"
 #include "platform/scene/registry.h"
 
@@ -11,6 +12,7 @@ void RegisterEquipmentComponents(ComponentRegistry& registry) {
     registry.Add<Inventure>();
     registry.Add<Compas>();
     registry.Add<Lom>();
+    registry.Add<Kal>();
 }
 
 }  // namespace lt

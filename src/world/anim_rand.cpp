@@ -6,10 +6,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(AnimRand)
-
-void AnimRand::Fields(FieldVisitor& v) { v("an", an); }
-
 void AnimRand::OnStart() { an->SetFloat("Defolt", Svc().random->Range(0.0f, 1.0f)); }
 
 }  // namespace lt

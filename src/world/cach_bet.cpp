@@ -7,13 +7,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(CachBet)
-
-void CachBet::Fields(FieldVisitor& v) {
-    v("thr", thr);
-    v("mast", mast);
-}
-
 void CachBet::OnTriggerStay(Collider& other) {
     if (!Tagged(other, "Player")) return;
     Inventure* equipment = other.Object().GetComponent<Inventure>();

@@ -12,10 +12,13 @@ public:
 
     static constexpr float kLowCharge = 15;
 
-    void Fields(FieldVisitor& v) override;
     void OnTriggerStay(Collider& other) override;
 
     // ---- Fields, in declared order ----
+    void Fields(FieldVisitor& v) override {
+        v("thr", thr);
+        v("mast", mast);
+    }
     Link<GameObject> thr;   // the part that moves
     Link<GameObject> mast;  // the pose it takes
 };

@@ -5,13 +5,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(Dor)
-
-void Dor::Fields(FieldVisitor& v) {
-    v("speedOpen", speedOpen);
-    v("b", b);
-}
-
 void Dor::Operations(OperationList& ops) { ops("Ope", [this] { Ope(); }); }
 
 void Dor::OnUpdate() {

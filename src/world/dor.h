@@ -12,13 +12,16 @@ public:
     static constexpr float kOpenYaw = 55;  // degrees, read in 0..360
     static constexpr float kYawReadSlack = 1e-3f;
 
-    void Fields(FieldVisitor& v) override;
     void Operations(OperationList& ops) override;
     void OnUpdate() override;
 
     void Ope() { b = true; }
 
     // ---- Fields, in declared order ----
+    void Fields(FieldVisitor& v) override {
+        v("speedOpen", speedOpen);
+        v("b", b);
+    }
     float speedOpen = 0;  // degrees per second
     bool b = false;       // opening
 };

@@ -7,10 +7,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(LoagGam)
-
-void LoagGam::Fields(FieldVisitor& v) { v("pldr", pldr); }
-
 void LoagGam::OnTriggerEnter(Collider& other) {
     if (!Tagged(other, "Player")) return;
     pldr->Sava();

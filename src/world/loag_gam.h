@@ -1,12 +1,11 @@
 #pragma once
 // The way out to the second game level: when the hero walks in, the rating prompt's
 // countdown is stored and level 2 is loaded.
+#include "presentation/plezz.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 
 namespace lt {
-
-class Plezz;
 
 class LoagGam : public Component {
 public:
@@ -14,9 +13,9 @@ public:
 
     static constexpr int kNextLevel = 2;
 
-    void Fields(FieldVisitor& v) override;
     void OnTriggerEnter(Collider& other) override;
 
+    void Fields(FieldVisitor& v) override { v("pldr", pldr); }
     Link<Plezz> pldr;  // the rating prompt
 };
 

@@ -4,8 +4,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(Looool)
-
 void Looool::OnStart() {
     th = &Object();
     tr = Object().GetScene().FindWithTag("Player");

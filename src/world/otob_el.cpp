@@ -6,16 +6,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(OtobEl)
-
-void OtobEl::Fields(FieldVisitor& v) {
-    v("lnr", lnr);
-    v("elect", elect);
-    v("b", b);
-    v("fn", fn);
-    v("prvd", prvd);
-}
-
 void OtobEl::Operations(OperationList& ops) {
     ops("On", [this] { On(); });
     ops("Off", [this] { Off(); });

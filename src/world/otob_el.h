@@ -1,19 +1,17 @@
 #pragma once
 // A live wire: its spark line and glowing part show while the hero is near it and can be
 // switched off and on then; its loose end follows a point.
+#include "platform/render/line_renderer.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 
 namespace lt {
 
-class LineRenderer;
-class MeshRenderer;
-
 class OtobEl : public Component {
 public:
     LT_COMPONENT_TYPE(OtobEl)
 
-    void Fields(FieldVisitor& v) override;
     void Operations(OperationList& ops) override;
     void OnUpdate() override;
     void OnTriggerEnter(Collider& other) override;
@@ -24,6 +22,13 @@ public:
     void Off();
 
     // ---- Fields, in declared order ----
+    void Fields(FieldVisitor& v) override {
+        v("lnr", lnr);
+        v("elect", elect);
+        v("b", b);
+        v("fn", fn);
+        v("prvd", prvd);
+    }
     Link<LineRenderer> lnr;
     Link<MeshRenderer> elect;
     bool b = false;          // the hero is inside

@@ -6,8 +6,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(Palat)
-
 void Palat::OnStart() {
     MeshRenderer* mesh = Object().GetComponent<MeshRenderer>();
     if (!mesh) return;

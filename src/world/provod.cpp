@@ -4,13 +4,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(Provod)
-
-void Provod::Fields(FieldVisitor& v) {
-    v("tr", tr);
-    v("lr", lr);
-}
-
 void Provod::OnUpdate() {
     LineRenderer& line = *lr;
     for (std::size_t i = 0; i < tr.size(); ++i) line.SetPosition(static_cast<int>(i), tr[i]->transform.Position());

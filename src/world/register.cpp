@@ -1,19 +1,34 @@
 #include "world/register.h"
 
 #include "platform/scene/registry.h"
+#include "world/anim_rand.h"
 #include "world/arm_ataced.h"
 #include "world/bater_dd.h"
 #include "world/boevai_raceta.h"
 #include "world/byyyb_yy.h"
+#include "world/cach_bet.h"
+#include "world/dor.h"
 #include "world/eda_tarakan.h"
+#include "world/iiii_inssa.h"
 #include "world/kranik.h"
+#include "world/loag_gam.h"
+#include "world/looool.h"
 #include "world/nlo.h"
 #include "world/nuclear.h"
+#include "world/otob_el.h"
+#include "world/palat.h"
 #include "world/part_sp.h"
+#include "world/provod.h"
 #include "world/racet_reaekt.h"
 #include "world/raceta.h"
+#include "world/register.h"
+#include "world/rpg.h"
 #include "world/screm_dark.h"
+#include "world/smotru.h"
 #include "world/tarakan.h"
+#include "world/terggg.h"
+#include "world/textr_nav.h"
+#include "world/zagruzka.h"
 
 namespace lt {
 
@@ -34,7 +49,21 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<RacetReaekt>();
     registry.Add<Nuclear>();
     // Small props
+    registry.Add<OtobEl>();
     registry.Add<BaterDD>();
+    registry.Add<CachBet>();
+    registry.Add<Dor>();
+    registry.Add<Provod>();
+    registry.Add<LoagGam>();
+    registry.Add<Zagruzka>();  // the loading screen on the way out
+    registry.Add<Looool>();
+    registry.Add<Terggg>();
+    registry.Add<Smotru>();
+    registry.Add<Palat>();
+    registry.Add<AnimRand>();
+    registry.Add<TextrNav>();
+    registry.Add<RPG>();
+    registry.Add<IIIInssa>();
 }
 
 }  // namespace lt

@@ -4,15 +4,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(RPG)
-
-void RPG::Fields(FieldVisitor& v) {
-    v("Racet1", Racet1);
-    v("Racet2", Racet2);
-    v("Dulo", Dulo);
-    v("b", b);
-}
-
 void RPG::Operations(OperationList& ops) {
     ops("Agon", [this] { Agon(); });
     ops("Per", [this] { Per(); });

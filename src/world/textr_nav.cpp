@@ -6,8 +6,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(TextrNav)
-
 void TextrNav::OnStart() {
     MeshRenderer* mesh = Object().GetComponent<MeshRenderer>();
     if (!mesh) return;

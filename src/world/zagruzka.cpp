@@ -4,8 +4,6 @@
 
 namespace lt {
 
-LT_REGISTER_COMPONENT(Zagruzka)
-
 void Zagruzka::OnTriggerEnter(Collider& other) {
     if (Tagged(other, "Player")) ekran->SetActive(true);
 }

@@ -1,5 +1,0 @@
-#include "world/iiii_inssa.h"
-
-namespace lt {
-LT_REGISTER_COMPONENT(IIIInssa)
-}  // namespace lt

@@ -1,5 +1,0 @@
-#include "world/smotru.h"
-
-namespace lt {
-LT_REGISTER_COMPONENT(Smotru)
-}  // namespace lt

@@ -1,5 +1,0 @@
-#include "world/terggg.h"
-
-namespace lt {
-LT_REGISTER_COMPONENT(Terggg)
-}  // namespace lt
