@@ -92,12 +92,16 @@ bool Host::Frame(float dt) {
     return !engine_->app.QuitRequested();
 }
 
-void Host::Record(std::unique_ptr<InputRecorder> recorder) { recorder_ = std::move(recorder); }
+void Host::Record(std::unique_ptr<InputRecorder> recorder) {
+    recorder_ = std::move(recorder);
+    // The replay is headless; its videos play as this window's do.
+    if (window_) recorder_->Echo(frames_, CommandCall{"videos", {"window"}});
+}
 
 void Host::Dump(const std::string& path) { WriteSceneDump(engine_->GetScene(), engine_->app.LevelIndex(), path); }
 
 void Host::RunCommand(const ScriptCommand& c) {
-    ScriptTarget target{*this, *engine_, *ui_, *video_, advertDecision_};
+    ScriptTarget target{*this, *engine_, *ui_, *video_, advertDecision_, *ads_};
     ScriptCommands().Run(target, c);
 }
 

@@ -57,7 +57,7 @@ void InputRecorder::End(long long frames) {
     out_.flush();
 }
 
-void InputRecorder::Echo(long long frame, const ScriptCommand& c) {
+void InputRecorder::Echo(long long frame, const CommandCall& c) {
     if (c.name == "screenshot" || c.name == "dump") return;
     Line(frame, c);
     out_.flush();

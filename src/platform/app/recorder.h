@@ -20,8 +20,8 @@ public:
 
     // Frame `frame`'s snapshot as the window built it, before the script's commands.
     void Observe(long long frame, const Input& input);
-    // A script command that ran in frame `frame`.
-    void Echo(long long frame, const ScriptCommand& command);
+    // A command that ran in frame `frame`: the script's, or the host's own (`videos window`).
+    void Echo(long long frame, const CommandCall& command);
     // The last line: how long the run was, for the replay's --seconds.
     void End(long long frames);
 

@@ -3,6 +3,7 @@
 #include "platform/app/host.h"
 #include "platform/app/script.h"
 #include "platform/services/advert_decision.h"
+#include "platform/services/simulated_ad_network.h"
 #include "platform/services/simulated_video_adverts.h"
 #include "platform/ui/ui_system.h"
 
@@ -67,6 +68,11 @@ const CommandTable<ScriptTarget>& ScriptCommands() {
         {"key", {WordArg()}, [](ScriptTarget& t, const CommandCall& c) { t.engine.input.keysDown.insert(c.args[0]); }},
         {"advert", {WordArg(AdvertDecision::Words().Words())},
          [](ScriptTarget& t, const CommandCall& c) { t.adverts.Decide(*AdvertDecision::Words().Find(c.args[0])); }},
+        {"videos", {WordArg({"window", "headless"})},
+         [](ScriptTarget& t, const CommandCall& c) {
+             t.video.PlayAsInWindow(c.args[0] == "window");
+             t.network.PlayAsInWindow(c.args[0] == "window");
+         }},
         {"screenshot", {WordArg()}, [](ScriptTarget& t, const CommandCall& c) { t.host.SetScreenshotOnNextFrame(c.args[0]); }},
         {"dump", {WordArg()}, [](ScriptTarget& t, const CommandCall& c) { t.host.Dump(c.args[0]); }},
     }};

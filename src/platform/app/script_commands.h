@@ -10,6 +10,7 @@ class Engine;
 class Host;
 class UiSystem;
 class SimulatedVideoAdverts;
+class SimulatedAdNetwork;
 class AdvertDecision;
 
 // What a script command acts on.
@@ -19,6 +20,7 @@ struct ScriptTarget {
     UiSystem& ui;
     SimulatedVideoAdverts& video;
     AdvertDecision& adverts;  // the next advert of either advert service
+    SimulatedAdNetwork& network;
 };
 
 const CommandTable<ScriptTarget>& ScriptCommands();

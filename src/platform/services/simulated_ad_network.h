@@ -45,6 +45,9 @@ public:
     RewardedVideo& Rewarded() override { return rewarded_; }
 
     void SetNextOutcome(AdvertOutcome outcome) { decision_->Decide(outcome); }
+    // Plays the adverts as in a window (with the overlay, a rewarded video for a few
+    // seconds) or headless: a recorded window run replays so (`videos window`).
+    void PlayAsInWindow(bool window) { def_.headless = !window; }
     const std::string& AppId() const { return appId_; }
     bool Showing() const { return showing_.has_value(); }
     // Ad units shown so far, in order (tests, the development overlay).

@@ -56,6 +56,10 @@ public:
     // whatever the player does. Unready: every placement reports not ready until another
     // outcome is decided.
     void SetNextOutcome(Outcome outcome) { decision_->Decide(outcome); }
+    // Plays the videos as in a window (for a few seconds, with the overlay and its skip
+    // button) or headless (ending at the next step): a recorded window run replays
+    // headless with the window's videos (`videos window`).
+    void PlayAsInWindow(bool window) { def_.headless = !window; }
     // The script's words for the outcomes ("advert finished" ...), one row each.
     static const WordTable<Outcome>& OutcomeWords() { return AdvertDecision::Words(); }
     // The script's word for an outcome; throws std::invalid_argument naming it otherwise.

@@ -20,6 +20,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 #include "platform/services/services.h"
+#include "platform/services/video_adverts.h"
 #include "platform/ui/joystick.h"
 
 namespace lt {
@@ -35,6 +36,7 @@ public:
     int clicks = 0;
     int keys = 0;
     Vec3 walked, looked, aimed;
+    std::string watched;  // how the last video ended
     void Fields(FieldVisitor& v) override {
         v("walk", walk);
         v("look", look);
@@ -43,10 +45,16 @@ public:
         v("walked", walked);
         v("looked", looked);
         v("aimed", aimed);
+        v("watched", watched);
     }
     void Operations(OperationList& ops) override {
         ops("Clicked", [this] { ++clicks; });
+        ops("Watch", [this] {
+            if (auto content = Svc().video->GetPlacementContent("video"))
+                Svc().video->Show(*content, [this](ShowResult r) { watched = ShowResultName(r) + std::string(" at ") + std::to_string(Svc().time->frame); });
+        });
     }
+    void OnStart() override { Svc().video->Initialize("test", true); }
     void OnUpdate() override {
         const Input& in = *Svc().input;
         keys += static_cast<int>(in.keysDown.size());
@@ -70,6 +78,8 @@ struct RecordedRun : ::testing::Test {
           {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
             {"name": "Go", "components": [{"type": "Rect", "sizeDelta": [200, 80]}, {"type": "Image"},
                                           {"type": "Button", "onClick": ["Tally:RecordTally.Clicked"]}]},
+            {"name": "Ad", "components": [{"type": "Rect", "anchoredPosition": [400, 200], "sizeDelta": [200, 80]}, {"type": "Image"},
+                                          {"type": "Button", "onClick": ["Tally:RecordTally.Watch"]}]},
             {"name": "Name", "components": [{"type": "Rect", "anchoredPosition": [0, 200], "sizeDelta": [300, 60]},
                                             {"type": "Image"}, {"type": "InputField"}]},
             {"name": "Volume", "components": [{"type": "Rect", "anchoredPosition": [0, -200], "sizeDelta": [400, 40]},
@@ -213,6 +223,20 @@ TEST_F(RecordedRun, AWindowRunReplaysHeadlessToTheSameDump) {
     for (const char* word : {"touch down", "touch move", "touch up", "pointer ", "stick left", "stick right", "text \"", "edit erase", "edit submit", "key f12"})
         EXPECT_NE(script.find(word), std::string::npos) << word << " is not in\n" << script;
     EXPECT_NE(script.find("# the run ended after 150 frames"), std::string::npos);
+}
+
+// A video advert in a window plays for seconds, with a skip button; the replay plays it
+// the same way, so the skip lands and the advert ends in the same frame.
+TEST_F(RecordedRun, AVideoSkippedInAWindowIsSkippedInTheReplay) {
+    const std::string record = dir + "/advert.script";
+    const Player player = {
+        {70, [] { Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1040, 160); Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1040, 160); }},
+        {100, [] { Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1128, 80); Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1128, 80); }},
+    };
+    if (!PlayAndReplay(Def(false), 0, 130, player, record, dir + "/window.json", dir + "/replay.json")) GTEST_SKIP() << "no window";
+    const std::string played = Read(dir + "/window.json");
+    EXPECT_EQ(Read(dir + "/replay.json"), played) << Read(record);
+    EXPECT_NE(played.find("\"watched\": \"skipped at "), std::string::npos) << played;
 }
 
 // The game's first level: walking on the keys, looking with the mouse, a tap and an aim
