@@ -10,6 +10,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <unistd.h>
 
 #include "test_components.h"
 #include "platform/app/host.h"
@@ -69,7 +70,12 @@ LT_TEST_COMPONENT(RecordTally)
 constexpr int kW = 1280, kH = 720;
 
 struct RecordedRun : ::testing::Test {
-    std::string dir = ::testing::TempDir() + "/lintara_record_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    // One folder per test and process: other checkouts may run these tests at the same time.
+    std::string dir = ::testing::TempDir() + "/lintara_record_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                      std::to_string(getpid());
+    void TearDown() override {
+        if (!HasFailure()) std::filesystem::remove_all(dir);  // kept to look at when a test fails
+    }
     void SetUp() override {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir + "/levels");
@@ -203,7 +209,7 @@ TEST_F(RecordedRun, AWindowRunReplaysHeadlessToTheSameDump) {
     };
     if (!PlayAndReplay(Def(false), 0, frames, player, record, dir + "/window.json", dir + "/replay.json")) GTEST_SKIP() << "no window";
     const std::string played = Read(dir + "/window.json");
-    EXPECT_EQ(Read(dir + "/replay.json"), played) << Read(record);
+    EXPECT_TRUE(Read(dir + "/replay.json") == played) << "the replay's dump differs; the record:\n" << Read(record);
 
     // The run did what the player did, so the comparison means something.
     auto dump = nlohmann::json::parse(played);
@@ -235,7 +241,7 @@ TEST_F(RecordedRun, AVideoSkippedInAWindowIsSkippedInTheReplay) {
     };
     if (!PlayAndReplay(Def(false), 0, 130, player, record, dir + "/window.json", dir + "/replay.json")) GTEST_SKIP() << "no window";
     const std::string played = Read(dir + "/window.json");
-    EXPECT_EQ(Read(dir + "/replay.json"), played) << Read(record);
+    EXPECT_TRUE(Read(dir + "/replay.json") == played) << "the replay's dump differs; the record:\n" << Read(record);
     EXPECT_NE(played.find("\"watched\": \"skipped at "), std::string::npos) << played;
 }
 
@@ -257,13 +263,13 @@ TEST_F(RecordedRun, AWalkThroughTheFirstLevelReplaysTheSame) {
     def.echoLog = false;
     if (!PlayAndReplay(def, 1, frames, player, record, dir + "/window1.json", dir + "/replay1.json")) GTEST_SKIP() << "no window";
     const std::string played = Read(dir + "/window1.json");
-    EXPECT_EQ(Read(dir + "/replay1.json"), played) << Read(record);
+    EXPECT_TRUE(Read(dir + "/replay1.json") == played) << "the replay's dump differs; the record:\n" << Read(record);
 
     Host still(def);
     still.GetEngine().LoadLevel(1);
     for (int f = 0; f < frames; ++f) still.Frame(1.0f / 60);
     still.Dump(dir + "/still1.json");
-    EXPECT_NE(Read(dir + "/still1.json"), played);
+    EXPECT_FALSE(Read(dir + "/still1.json") == played) << "the input changed nothing";
     EXPECT_NE(Read(record).find("stick left 0 1"), std::string::npos) << Read(record);
 }
 
