@@ -19,6 +19,7 @@ public:
         v("onPointerDown", onPointerDown);
         v("onPointerUp", onPointerUp);
     }
+    void Validate() const override { wiring::Validate(*this, *this); }
     std::vector<Entries> WiredEntries() const override {
         return {{"onPointerDown", &onPointerDown}, {"onPointerUp", &onPointerUp}};
     }

@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "platform/scene/registry.h"
-#include "platform/ui/ui_system.h"
 
 namespace lt {
 
@@ -193,7 +192,8 @@ std::unique_ptr<Scene> LoadLevelText(const std::string& text, const std::string&
     Loader(*scene, nameForErrors).Load(root);
     // Controls name their operations as text; a wrong name is a broken level too.
     try {
-        UiSystem::ValidateWiring(*scene);
+        for (auto& o : scene->Objects())
+            for (auto& c : o->Components()) c->Validate();
     } catch (const std::runtime_error& e) {
         throw LevelError(nameForErrors + ": " + e.what());
     }

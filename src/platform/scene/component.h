@@ -52,6 +52,9 @@ public:
     virtual void Operations(OperationList&) {}
     // The calls this control makes when used (buttons and other wired controls).
     virtual std::vector<WiredCall> Wiring() const { return {}; }
+    // Checks what the level file gave it, once the whole level is built (a control's
+    // operation names, say); throws std::runtime_error saying what is wrong.
+    virtual void Validate() const {}
 
     // Called once, at the object's first activation (at load for objects active then).
     virtual void OnCreate() {}

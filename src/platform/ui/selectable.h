@@ -25,6 +25,7 @@ public:
     Color Tint() const { return !interactable ? disabledColor : pressed_ ? pressedColor : normalColor; }
 
     std::vector<Entries> WiredEntries() const override { return {}; }
+    void Validate() const override { wiring::Validate(*this, *this); }
     std::vector<WiredCall> Wiring() const override { return wiring::Describe(*this); }
 
     void OnPointerDown(const PointerEvent&) override { pressed_ = Usable(); }

@@ -64,7 +64,7 @@ void UiSystem::OnLevelUnloading(Scene&) {
 void UiSystem::ValidateWiring(Scene& scene) {
     for (auto& o : scene.Objects())
         for (auto& c : o->Components())
-            if (auto* w = dynamic_cast<WiredControl*>(c.get())) wiring::Validate(*c, *w);
+            c->Validate();
 }
 
 Joystick* UiSystem::FindJoystick(const Scene& scene, int side) {

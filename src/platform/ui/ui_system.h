@@ -62,7 +62,7 @@ public:
     // Chooses a drop-down option by index.
     bool Choose(GameObject& dropdown, int index);
 
-    // Checks every wired call of every control in the level, shown or not; throws
+    // Runs every component's Validate (every wired call of every control), shown or not; throws
     // std::runtime_error naming the control's path, the entry and what is wrong.
     static void ValidateWiring(Scene& scene);
 

@@ -40,6 +40,8 @@ TEST(LevelFile, BrokenFilesNameTheFileObjectAndField) {
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "number": 1e300}]}]})",
          "field \"number\": expected a number within a float's range, got 1e+300"},
         {R"({"objects": [{"name": "A", "position": [0, -1e39, 0]}]})", "expected a vector [x,y,z] within a float's range"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe"}, {"type": "Button", "onClick": ["A:Probe.Prod"]}]}]})",
+         "levels/9.json: Button \"A\" onClick entry \"A:Probe.Prod\": Probe on \"A\" has no operation \"Prod\"; it has: Poke"},
     };
     for (const Case& c : cases) EXPECT_NE(LoadError(c.json).find(c.expect), std::string::npos) << LoadError(c.json);
 }
