@@ -4,6 +4,8 @@ namespace lt {
 
 void Input::Touch(TouchEvent::Phase phase, long long finger, Vec2 position) {
     touches.push_back({phase, finger, position});
+    if (phase == TouchEvent::Up) fingers.erase(finger);
+    else fingers[finger] = position;
     if (finger == kMousePointer) {
         pointer = position;
         if (phase == TouchEvent::Down && !pointerDown) pointerPressed = true;

@@ -1,6 +1,7 @@
 #pragma once
 // This frame's input: one snapshot, built before the frame by the window backend
 // (Window::PollEvents) or by the script, and read by the UI and the game alike.
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@ struct Input {
     bool pointerReleased = false;  // went up this frame
     // Every finger's (and the left button's) changes this frame, in order: the UI's touches.
     std::vector<TouchEvent> touches;
+    std::map<long long, Vec2> fingers;  // the fingers (and the left button) down now, where they are
     std::set<std::string> keysDown;  // keys that went down this frame, by name ("space", "f12", "a")
     std::set<std::string> keysHeld;  // keys held now, by the same names
     std::vector<TextEdit> edits;     // this frame's typing, in order

@@ -3,6 +3,8 @@
 // known places, not against stored images.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <GLES3/gl3.h>
 
 #include <cmath>
@@ -376,6 +378,7 @@ TEST_F(RenderWindow, EventsBecomeInputInPixelsFromTheBottomLeft) {
     EXPECT_EQ(in.touches, (std::vector<TouchEvent>{{TouchEvent::Down, 7, Vec2(kW * 0.5f, kH * 0.75f)},
                                                    {TouchEvent::Down, 8, Vec2(kW * 0.9f, (1 - 0.9f) * kH)},
                                                    {TouchEvent::Up, 8, Vec2(kW * 0.9f, (1 - 0.9f) * kH)}}));
+    EXPECT_EQ(in.fingers, (std::map<long long, Vec2>{{7, Vec2(kW * 0.5f, kH * 0.75f)}}));
     in.EndFrame();
     finger(SDL_FINGERUP, 7, 0.5f, 0.5f);
     window_->PollEvents(in, quit);
