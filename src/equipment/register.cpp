@@ -1,6 +1,9 @@
 #include "equipment/register.h"
 
+#include "equipment/arm.h"
 #include "equipment/compas.h"
+#include "equipment/geter.h"
+#include "equipment/invent.h"
 #include "equipment/inventure.h"
 #include "equipment/kal.h"
 #include "equipment/lom.h"
@@ -12,6 +15,9 @@ void RegisterEquipmentComponents(ComponentRegistry& registry) {
     registry.Add<Inventure>();
     registry.Add<Compas>();
     registry.Add<Lom>();
+    registry.Add<Invent>();
+    registry.Add<Geter>();
+    registry.Add<Arm>();
     registry.Add<Kal>();
 }
 
