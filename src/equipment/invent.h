@@ -26,7 +26,7 @@ public:
     static constexpr int kSlots = 6;
     static constexpr int kHandChildren = 10;  // the hand anchor's children it keeps track of
     static constexpr float kReach = 2.5f;
-    static constexpr int kLooseLayer = 12;    // a bag item lying in the world
+    static constexpr int kLooseLayer = 13;    // a bag item lying in the world
     static constexpr int kHeldLayer = 11;     // in the bag or in the hand
     static constexpr float kResetEvery = 4;   // TimeObd runs down 4 per second: once a second
     static constexpr float kCrowbarDropHeight = 1.5f;

@@ -21,7 +21,7 @@ const char* const kBagLevel = R"(
      "item": ["Canvas/Bag/S0", "Canvas/Bag/S1", "Canvas/Bag/S2", "Canvas/Bag/S3", "Canvas/Bag/S4", "Canvas/Bag/S5"],
      "GlavItem": "Canvas/Bag/Large", "OposItem": "Canvas/Bag/Name",
      "icon": ["none.png", "flashlight.png", "crowbar.png", "bottle.png", "empty.png"],
-     "camer": "View", "mask": 4096, "Arm": "View/Hand", "hzItm": [0, 0, 0, 0, 0, 0], "inve": "Canvas/Bag"}]},
+     "camer": "View", "mask": 8192, "Arm": "View/Hand", "hzItm": [0, 0, 0, 0, 0, 0], "inve": "Canvas/Bag"}]},
   {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
     {"name": "Bag", "active": false, "children": [
       {"name": "S0", "components": [{"type": "Image", "sprite": "empty.png"}]},
@@ -32,11 +32,11 @@ const char* const kBagLevel = R"(
       {"name": "S5", "components": [{"type": "Image", "sprite": "empty.png"}]},
       {"name": "Large", "components": [{"type": "Image", "sprite": "empty.png"}]},
       {"name": "Name", "components": [{"type": "Text"}]}]}]},
-  {"name": "Lom", "layer": 12, "position": [20, 0, 0], "components": [
+  {"name": "Lom", "layer": 13, "position": [20, 0, 0], "components": [
      {"type": "RigidBody", "useGravity": false}, {"type": "CapsuleCollider", "radius": 0.1, "height": 0.9, "direction": "X"}]},
-  {"name": "Fonar", "layer": 12, "position": [20, 0, 3], "scale": [0.2, 0.2, 0.2], "components": [
+  {"name": "Fonar", "layer": 13, "position": [20, 0, 3], "scale": [0.2, 0.2, 0.2], "components": [
      {"type": "RigidBody", "useGravity": false}, {"type": "MeshCollider", "mesh": "box", "convex": true}]},
-  {"name": "Vodka", "layer": 12, "position": [20, 0, 6], "scale": [0.2, 0.3, 0.2], "components": [
+  {"name": "Vodka", "layer": 13, "position": [20, 0, 6], "scale": [0.2, 0.3, 0.2], "components": [
      {"type": "RigidBody", "useGravity": false}, {"type": "MeshCollider", "mesh": "box", "convex": true}]},
   {"name": "Vodka", "layer": 10, "position": [20, 0, 9], "scale": [0.2, 0.3, 0.2], "components": [
      {"type": "RigidBody", "useGravity": false}, {"type": "MeshCollider", "mesh": "box", "convex": true}]})";
