@@ -1,12 +1,12 @@
 #include "console/register.h"
 
+#include "console/consol.h"
 #include "platform/scene/registry.h"
 
 namespace lt {
 
 void RegisterConsoleComponents(ComponentRegistry& registry) {
-    // No components yet: a new one gets its line here, e.g. registry.Add<Name>();
-    (void)registry;
+    registry.Add<Consol>();
 }
 
 }  // namespace lt

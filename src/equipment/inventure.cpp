@@ -37,6 +37,7 @@ void Inventure::OnStart() {
 }
 
 void Inventure::OnUpdate() {
+    if (Bessmert && Heals <= 0) God();
     Hp->fillAmount = Heals / 100;
     if (Died && Heals <= 0) {
         gmo->Deeed();

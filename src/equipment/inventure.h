@@ -86,6 +86,7 @@ public:
         v("LightObject", LightObject);
         v("ScrimActiv", ScrimActiv);
         v("scrD", scrD);
+        v("Bessmert", Bessmert);
     }
     Link<Image> Hp;               // health bar, fill = Heals / 100
     float Heals = kFullHealth;
@@ -126,6 +127,10 @@ public:
     Link<GameObject> LightObject; // the flashlight beam
     bool ScrimActiv = false;      // the darkness scare is armed
     Link<DarknessScareBase> scrD; // receives the scare call (ScremDark)
+    // Immortal for the rest of the level (the console's "ironhex"): health that reaches 0
+    // is made full again by God, the death call is never made, and a deadly volume spares
+    // him. Not stored: every level starts without it.
+    bool Bessmert = false;
 
 private:
     void Brighten(float d);

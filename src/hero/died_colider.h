@@ -1,6 +1,7 @@
 #pragma once
 // A deadly trigger volume (a pit, a trap): the hero who enters it dies and is parked on a
 // platform point out of sight, his body held still until the movement takes it over again.
+// An immortal hero (Inventure::Bessmert) is spared: he is put back at the respawn point.
 #include "hero/game_over.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/object.h"

@@ -31,12 +31,13 @@ public:
     const std::string& dir() const { return dir_; }
     std::string Path(const std::string& name) const { return dir_ + "/" + name; }
 
-    // Runs level 1 for `seconds` with the script; "DIR" in it stands for the data folder.
+    // Runs a level (1 unless given) for `seconds` with the script; "DIR" in it stands for
+    // the data folder.
     // Returns the exit code; the output goes to run.log.
-    int Run(std::string script, double seconds) {
+    int Run(std::string script, double seconds, int level = 1) {
         for (std::size_t at; (at = script.find("DIR")) != std::string::npos;) script.replace(at, 3, dir_);
         std::ofstream(Path("script.txt")) << script;
-        const std::string command = std::string(LINTARA_BINARY) + " --headless --level 1 --seconds " + std::to_string(seconds) +
+        const std::string command = std::string(LINTARA_BINARY) + " --headless --level " + std::to_string(level) + " --seconds " + std::to_string(seconds) +
                                     " --levels " + GameRoot() + "/levels --data " + dir_ + " --script " + Path("script.txt") +
                                     " --dump " + Path("end.json") + " > " + Path("run.log") + " 2>&1";
         const int status = std::system(command.c_str());
