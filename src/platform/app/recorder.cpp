@@ -60,6 +60,15 @@ void InputRecorder::End(long long frames) {
 void InputRecorder::Echo(long long frame, const CommandCall& c) {
     if (c.name == "screenshot" || c.name == "dump") return;
     Line(frame, c);
+    // What the line does to the pointer is not written again when the snapshot shows it.
+    if (c.name == "pointer") replayed_.pointer = {static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])};
+    if (c.name == "touch") {
+        for (std::size_t i = 0; i < TouchPhaseWords().size(); ++i)
+            if (TouchPhaseWords()[i] == c.args[0])
+                replayed_.Touch(static_cast<TouchEvent::Phase>(i), c.numbers.size() > 2 ? static_cast<long long>(c.numbers[2]) : 0,
+                                {static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])});
+        replayed_.touches.clear();
+    }
     out_.flush();
 }
 

@@ -245,6 +245,37 @@ TEST_F(RecordedRun, AVideoSkippedInAWindowIsSkippedInTheReplay) {
     EXPECT_NE(played.find("\"watched\": \"skipped at "), std::string::npos) << played;
 }
 
+// A scripted run records its script's lines as they ran, once each, and replays the same.
+TEST_F(RecordedRun, AScriptedRunRecordsItsLinesOnce) {
+    const std::string script =
+        "0.1 touch down 640 360 2\n"
+        "0.2 touch up 640 360 2\n"
+        "0.3 pointer 10 20\n"
+        "0.4 stick left 0.5 0\n"
+        "0.5 advert skipped\n"
+        "0.6 dump \"" + dir + "/mid.json\"\n";
+    const std::string record = dir + "/scripted.script";
+    auto run = [&](const std::string& text, const std::string& dump, bool recording) {
+        Host host(Def(true));
+        host.SetScript(ParseScript(text, "s"));
+        if (recording) host.Record(std::make_unique<InputRecorder>(record, "# scripted"));
+        host.GetEngine().LoadLevel(0);
+        for (int f = 0; f < 60; ++f) host.Frame(1.0f / 60);
+        host.Dump(dump);
+    };
+    run(script, dir + "/played.json", true);
+    run(Read(record), dir + "/replayed.json", false);
+    EXPECT_TRUE(Read(dir + "/replayed.json") == Read(dir + "/played.json"));
+    EXPECT_EQ(Read(record),
+              "# scripted\n"
+              "0.100 touch down 640 360 2\n"
+              "0.200 touch up 640 360 2\n"
+              "0.300 pointer 10 20\n"
+              "0.400 stick left 0.5 0\n"
+              "0.500 advert skipped\n"
+              "# the run ended after 60 frames: --seconds 1\n");
+}
+
 // The game's first level: walking on the keys, looking with the mouse, a tap and an aim
 // at the room. The replay matches, and differs from the level left alone.
 TEST_F(RecordedRun, AWalkThroughTheFirstLevelReplaysTheSame) {
