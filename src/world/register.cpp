@@ -11,6 +11,8 @@
 #include "world/eda_tarakan.h"
 #include "world/iiii_inssa.h"
 #include "world/kranik.h"
+#include "world/lift_scr.h"
+#include "world/lift_vhod.h"
 #include "world/loag_gam.h"
 #include "world/looool.h"
 #include "world/nlo.h"
@@ -21,7 +23,6 @@
 #include "world/provod.h"
 #include "world/racet_reaekt.h"
 #include "world/raceta.h"
-#include "world/register.h"
 #include "world/rpg.h"
 #include "world/screm_dark.h"
 #include "world/smotru.h"
@@ -29,10 +30,14 @@
 #include "world/terggg.h"
 #include "world/textr_nav.h"
 #include "world/zagruzka.h"
+#include "world/register.h"
 
 namespace lt {
 
 void RegisterWorldComponents(ComponentRegistry& registry) {
+    // Elevator
+    registry.Add<LiftScr>();
+    registry.Add<LiftVhod>();
     // Scares and darkness
     registry.Add<ScremDark>();
     // Creatures
