@@ -3,16 +3,19 @@
 #include "platform/scene/registry.h"
 #include "world/anim_rand.h"
 #include "world/arm_ataced.h"
+#include "world/audio_scrimer.h"
 #include "world/bater_dd.h"
 #include "world/boevai_raceta.h"
 #include "world/byyyb_yy.h"
 #include "world/cach_bet.h"
+#include "world/dark.h"
 #include "world/dor.h"
 #include "world/eda_tarakan.h"
 #include "world/iiii_inssa.h"
 #include "world/kranik.h"
 #include "world/lift_scr.h"
 #include "world/lift_vhod.h"
+#include "world/light_thon.h"
 #include "world/loag_gam.h"
 #include "world/looool.h"
 #include "world/nlo.h"
@@ -25,6 +28,7 @@
 #include "world/raceta.h"
 #include "world/rpg.h"
 #include "world/screm_dark.h"
+#include "world/scrimer_vu.h"
 #include "world/smotru.h"
 #include "world/tarakan.h"
 #include "world/terggg.h"
@@ -40,6 +44,10 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<LiftVhod>();
     // Scares and darkness
     registry.Add<ScremDark>();
+    registry.Add<ScrimerVU>();
+    registry.Add<AudioScrimer>();
+    registry.Add<Dark>();
+    registry.Add<LightThon>();
     // Creatures
     registry.Add<Tarakan>();
     registry.Add<Kranik>();
