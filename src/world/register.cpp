@@ -11,28 +11,39 @@
 #include "world/dark.h"
 #include "world/dor.h"
 #include "world/eda_tarakan.h"
+#include "world/fucking_coliders.h"
 #include "world/iiii_inssa.h"
 #include "world/kranik.h"
 #include "world/lift_scr.h"
 #include "world/lift_vhod.h"
 #include "world/light_thon.h"
 #include "world/loag_gam.h"
+#include "world/locacia.h"
+#include "world/loom_byy.h"
 #include "world/looool.h"
+#include "world/new_target.h"
 #include "world/nlo.h"
 #include "world/nuclear.h"
 #include "world/otob_el.h"
 #include "world/palat.h"
 #include "world/part_sp.h"
+#include "world/polz.h"
 #include "world/provod.h"
 #include "world/racet_reaekt.h"
 #include "world/raceta.h"
 #include "world/rpg.h"
+#include "world/scene_deff_line.h"
 #include "world/screm_dark.h"
 #include "world/scrimer_vu.h"
+#include "world/shar_whn.h"
+#include "world/smol_targ.h"
 #include "world/smotru.h"
 #include "world/tarakan.h"
+#include "world/targ_lock.h"
+#include "world/targ_on.h"
 #include "world/terggg.h"
 #include "world/textr_nav.h"
+#include "world/trger_shar.h"
 #include "world/zagruzka.h"
 #include "world/register.h"
 
@@ -61,6 +72,18 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<BoevaiRaceta>();
     registry.Add<RacetReaekt>();
     registry.Add<Nuclear>();
+    // Location triggers and waypoints
+    registry.Add<Locacia>();
+    registry.Add<TargOn>();
+    registry.Add<TargLock>();
+    registry.Add<SmolTarg>();
+    registry.Add<NewTarget>();
+    registry.Add<SceneDeffLine>();
+    registry.Add<FuckingColiders>();
+    registry.Add<Polz>();
+    registry.Add<LoomByy>();
+    registry.Add<SharWhn>();
+    registry.Add<TrgerShar>();
     // Small props
     registry.Add<OtobEl>();
     registry.Add<BaterDD>();

@@ -110,6 +110,11 @@ void ReadFieldValue(const json& v, const FieldRef& field) {
                 *target = Quat::Euler(ReadVec3(v));
             } else if constexpr (std::is_same_v<P, Color*>) {
                 *target = ReadColor(v);
+            } else if constexpr (std::is_same_v<P, std::vector<bool>*>) {
+                ReadList(v, *target, [](const json& e) {
+                    if (!e.is_boolean()) Expected("a list of true or false", e);
+                    return e.get<bool>();
+                });
             } else if constexpr (std::is_same_v<P, std::vector<int>*>) {
                 ReadList(v, *target, [](const json& e) { return WholeNumber(e, "a list of whole numbers"); });
             } else if constexpr (std::is_same_v<P, std::vector<float>*>) {

@@ -21,7 +21,7 @@ struct EnumField {
 };
 
 using FieldRef = std::variant<bool*, int*, float*, std::string*, Vec2*, Vec3*, Quat*, Color*,
-                              std::vector<int>*, std::vector<float>*, std::vector<std::string>*,
+                              std::vector<bool>*, std::vector<int>*, std::vector<float>*, std::vector<std::string>*,
                               std::vector<Vec3>*, std::vector<Color>*, LinkBase*, LinkListBase*,
                               EnumField, AnimationCurve*>;
 
