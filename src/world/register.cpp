@@ -14,6 +14,9 @@
 #include "world/fucking_coliders.h"
 #include "world/iiii_inssa.h"
 #include "world/kranik.h"
+#include "world/lab_act.h"
+#include "world/lab_end.h"
+#include "world/laber.h"
 #include "world/lift_scr.h"
 #include "world/lift_vhod.h"
 #include "world/light_thon.h"
@@ -45,7 +48,6 @@
 #include "world/textr_nav.h"
 #include "world/trger_shar.h"
 #include "world/zagruzka.h"
-#include "world/register.h"
 
 namespace lt {
 
@@ -72,6 +74,10 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<BoevaiRaceta>();
     registry.Add<RacetReaekt>();
     registry.Add<Nuclear>();
+    // Looping maze
+    registry.Add<Laber>();
+    registry.Add<LabAct>();
+    registry.Add<LabEnd>();
     // Location triggers and waypoints
     registry.Add<Locacia>();
     registry.Add<TargOn>();
