@@ -1,5 +1,6 @@
 #pragma once
 // The crowbar item: while held (on the held-item layer) it is pinned to one pose in the hand.
+#include "equipment/items.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 
@@ -8,8 +9,6 @@ namespace lt {
 class Lom : public Component {
 public:
     LT_COMPONENT_TYPE(Lom)
-
-    static constexpr int kHeldLayer = 11;
 
     void Fields(FieldVisitor& v) override {
         v("vactr", vactr);

@@ -1,14 +1,13 @@
 #include "hero/docher_invent.h"
 
+#include "equipment/hand.h"
+#include "equipment/items.h"
 #include "hero/hooks.h"
 #include "persistence/keys.h"
 #include "platform/loop/input.h"
 #include "platform/loop/time.h"
 #include "platform/math/numbers.h"
-#include "platform/physics/capsule_collider.h"
-#include "platform/physics/mesh_collider.h"
 #include "platform/physics/physics_queries.h"
-#include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "platform/services/services.h"
 #include "platform/store/store.h"
@@ -20,25 +19,18 @@ namespace lt {
 
 namespace {
 
-struct ItemName {
-    const char* object;
-    TextId name;
-};
-// By kind number.
-constexpr ItemName kItems[] = {
-    {"", Tx("item.none")},
-    {"Fonar", Tx("item.Fonar")},
-    {"Lom", Tx("item.Lom")},
-    {"Vodka", Tx("item.Vodka")},
-    {"skotch", Tx("item.skotch")},
-};
-constexpr int kKinds = 5;
-
 template <class T>
 T& Need(GameObject& object, const char* what) {
     T* c = object.GetComponent<T>();
     if (!c) throw MissingLink{what};
     return *c;
+}
+
+// The bag's name for a kind: an item's, or the empty slot's.
+std::optional<TextId> NameOfKind(int kind) {
+    if (kind == 0) return kEmptySlotName;
+    if (const ItemFacts* facts = ItemOfKind(kind)) return facts->name;
+    return std::nullopt;
 }
 
 void Hide(GameObject& o) { o.SetActive(false); }
@@ -67,11 +59,9 @@ void DocherInvent::Operations(OperationList& ops) {
     ops("Savet", [this] { Savet(); });
 }
 
-
 int DocherInvent::KindOf(const std::string& name) {
-    for (int k = 1; k < kKinds; ++k)
-        if (name == kItems[k].object) return k;
-    return -1;
+    const ItemFacts* facts = ItemNamed(name);
+    return facts ? facts->kind : -1;
 }
 
 const std::string& DocherInvent::Icon(int kind) const {
@@ -151,32 +141,11 @@ void DocherInvent::PickUp() {
     // Any hit empties the list; only a pick-up rebuilds it.
     ClearSlots();
     GameObject& o = *hit->object;
-    if (o.name == "Lom") {
-        // The crowbar keeps its world pose in the hand; its hand pose is set elsewhere.
+    if (const ItemFacts* facts = ItemNamed(o.name)) {
         LockItem = &o.transform;
-        Need<CapsuleCollider>(o, "CapsuleCollider").isTrigger = true;
-        RigidBody& body = Need<RigidBody>(o, "RigidBody");
-        body.SetUseGravity(false);
-        body.FreezeAll();
-        o.transform.SetParent(&*Arm, true);
-        Hide(o);
+        TakeIntoHand(o, *facts, *Arm, IntoHand::PickedUp);
         AddHandChildren();
         Refresh();
-        o.layer = kHeldLayer;
-    } else if (o.name == "Fonar" || o.name == "Vodka" || o.name == "skotch") {
-        LockItem = &o.transform;
-        RigidBody& body = Need<RigidBody>(o, "RigidBody");
-        body.SetUseGravity(false);
-        body.FreezeAll();
-        Need<MeshCollider>(o, "MeshCollider").isTrigger = true;
-        o.transform.SetParent(&*Arm, true);
-        o.transform.SetLocalPosition({0, 0, 0});
-        o.transform.SetLocalEulerAngles({0, 0, 0});
-        Hide(o);
-        cot = 0;
-        AddHandChildren();
-        Refresh();
-        o.layer = kHeldLayer;
     } else if (o.name == "Vzz") {
         Need<LevelScriptBase>(*scriptScene1, "scriptScene1").StartVzz();
     }
@@ -187,10 +156,11 @@ void DocherInvent::PickUp() {
 void DocherInvent::ChooseSlot(int n) {
     Vibor = n;
     const int k = KindAt(n);
-    if (k < 0 || k >= kKinds) return;
+    const std::optional<TextId> itemName = NameOfKind(k);
+    if (!itemName) return;
     viborItem = k;
     GlavItem->sprite = Icon(k);
-    if (auto name = Localised(kItems[k].name, LanguageOf(Langvich))) OposItem->text = *name;
+    if (auto name = Localised(*itemName, LanguageOf(Langvich))) OposItem->text = *name;
 }
 
 void DocherInvent::ArmScare(bool armed) { Need<LookScareBase>(*scra, "scra").Arm(armed); }
@@ -199,11 +169,11 @@ void DocherInvent::Viborat() {
     if (elsTh) ArmScare(false);
     Transform* s = Slot(Vibor);
     if (!s) return;
-    GameObject& flashlight = *itemSave[1];
-    GameObject& tape = *itemSave[3];
+    GameObject& flashlight = *itemSave[kFlashlight.record];
+    GameObject& tape = *itemSave[kTape.record];
     GameObject& chosen = s->Object();
 
-    if (chosen.name != "skotch") {
+    if (chosen.name != kTape.object) {
         // Any other item puts the head lamp out while the tape is held.
         for (int i = 0; i < kSlots; ++i) {
             if (Transform* t = Slot(i)) {
@@ -242,38 +212,31 @@ void DocherInvent::Viborat() {
     }
 }
 
-void DocherInvent::Throw(GameObject& o, int kind) {
-    if (kind == 2) Need<CapsuleCollider>(o, "CapsuleCollider").isTrigger = false;
-    else Need<MeshCollider>(o, "MeshCollider").isTrigger = false;
-    RigidBody& body = Need<RigidBody>(o, "RigidBody");
-    body.SetUseGravity(true);
-    body.SetConstraints(RigidBody::kFreezeNone);
-    o.transform.SetParent(nullptr, true);
-    o.layer = kLooseLayer;
-    o.transform.SetPosition(SpawnArm->Position());
-    o.transform.SetEulerAngles({45, 45, 45});
-    Show(o);
-}
+void DocherInvent::Throw(GameObject& o, const ItemFacts& facts) { LetGo(o, facts, SpawnArm->Position(), kThrownAngles); }
 
 void DocherInvent::Vikin() {
     const int k = viborItem;
-    if (k < 1 || k > 4) return;
+    // The kind decides, not the object's name: a held object of another name is thrown
+    // as the item its slot last showed.
+    const ItemFacts* facts = ItemOfKind(k);
+    if (!facts) return;
     // A slot emptied since it was chosen has nothing to throw.
     Transform* s = Slot(Vibor);
     if (!s) return;
     GameObject& chosen = s->Object();
-    if (k == 4 && fnr) {
+    const bool tape = facts == &kTape;
+    if (tape && fnr) {
         // Throwing the tape away takes the head lamp off with it.
-        GameObject& flashlight = *itemSave[1];
-        if (flashlight.layer == kHeldLayer) Throw(flashlight, 1);
+        GameObject& flashlight = *itemSave[kFlashlight.record];
+        if (flashlight.layer == kHeldLayer) Throw(flashlight, kFlashlight);
     }
-    Throw(chosen, k);
+    Throw(chosen, *facts);
     viborItem = 0;
     GlavItem->sprite = Icon(0);
     OposItem->text.clear();
     RefreshTrans();
     Refresh();
-    if (k == 4) fnr = false;
+    if (tape) fnr = false;
 }
 
 // ---- Before the first frame ----
@@ -293,35 +256,13 @@ void DocherInvent::OnStart() {
 
 void DocherInvent::NewGame() {
     InfObj->SetActive(true);
-
-    GameObject& crowbar = *itemSave[0];
-    crowbar.transform.SetParent(&*Arm, true);
-    Need<CapsuleCollider>(crowbar, "CapsuleCollider").isTrigger = true;
-    RigidBody& crowbarBody = Need<RigidBody>(crowbar, "RigidBody");
-    crowbarBody.SetUseGravity(false);
-    crowbarBody.FreezeAll();
-    Hide(crowbar);
-    crowbar.layer = kHeldLayer;
-    crowbar.transform.SetLocalPosition({0, 0, 0});
-
-    GameObject& flashlight = *itemSave[1];
-    flashlight.transform.SetParent(&*Arm, true);
-    RigidBody& flashlightBody = Need<RigidBody>(flashlight, "RigidBody");
-    flashlightBody.SetUseGravity(false);
-    flashlightBody.FreezeAll();
-    Need<MeshCollider>(flashlight, "MeshCollider").isTrigger = true;
-    flashlight.transform.SetLocalPosition({0, 0, 0});
-    flashlight.transform.SetLocalEulerAngles({0, 0, 0});
-    Hide(flashlight);
-
-    cot = 0;
-    AddHandChildren();
-    flashlight.layer = kHeldLayer;
-    flashlight.transform.SetLocalPosition({0, 0, 0});
-
-    // The bottle's start place, local to where the level keeps it.
-    itemSave[2]->transform.SetLocalPosition({-17.093f, -3.633f, 76.9f});
-
+    for (const ItemFacts& facts : kItemTable) {
+        if (!facts.startsInHand && !facts.startPlace) continue;
+        GameObject& o = *itemSave[static_cast<std::size_t>(facts.record)];
+        if (facts.startsInHand) TakeIntoHand(o, facts, *Arm, IntoHand::Placed);
+        // The bottle's start place, local to where the level keeps it.
+        if (facts.startPlace) o.transform.SetLocalPosition(*facts.startPlace);
+    }
     RefreshTrans();
     Refresh();
 }

@@ -5,11 +5,13 @@
 // away, and the flashlight taped to the head. Before the first frame it sets up a new game
 // ("Seve0") or hands over to the slot loader ("Seve1" ... "Seve8").
 //
-// Kind numbers (also the index into `icon`): 0 empty, 1 flashlight, 2 crowbar, 3 bottle,
-// 4 tape. Layers: 10 an item lying loose, 11 an item held by the hand.
+// The items' kind numbers (also the index into `icon`, 0 for an empty slot), names,
+// colliders and layers are their rows in equipment/items.h; taking into the hand and
+// letting go are equipment/hand.h.
 #include <string>
 #include <vector>
 
+#include "equipment/items.h"
 #include "platform/render/camera.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
@@ -23,9 +25,10 @@ public:
     LT_COMPONENT_TYPE(DocherInvent)
 
     static constexpr int kSlots = 6;
-    static constexpr int kLooseLayer = 10;
-    static constexpr int kHeldLayer = 11;
+    static constexpr int kLooseLayer = lt::kLooseLayer;  // items.h
+    static constexpr int kHeldLayer = lt::kHeldLayer;
     static constexpr float kReach = 2.5f;  // metres of the pick-up ray
+    static constexpr Vec3 kThrownAngles{45, 45, 45};
 
     DocherInvent();
 
@@ -133,7 +136,7 @@ private:
     void NewGame();
     void AddHandChildren();  // the rebuild loop without the clearing
     void ClearSlots();
-    void Throw(GameObject& o, int kind);  // out of the hand at SpawnArm, layer 10
+    void Throw(GameObject& o, const ItemFacts& facts);  // out of the hand at SpawnArm
     void ArmScare(bool armed);
     const std::string& Icon(int kind) const;  // icon[kind]; a missing picture stops the callback
     int& KindAt(int slot);                     // ajch[slot], likewise
