@@ -48,12 +48,7 @@ void DocherInvent::Operations(OperationList& ops) {
     ops("Open", [this] { Open(); });
     ops("Back", [this] { Back(); });
     ops("OkInfo", [this] { OkInfo(); });
-    ops("Itme0", [this] { Itme0(); });
-    ops("Itme1", [this] { Itme1(); });
-    ops("Itme2", [this] { Itme2(); });
-    ops("Itme3", [this] { Itme3(); });
-    ops("Itme4", [this] { Itme4(); });
-    ops("Itme5", [this] { Itme5(); });
+    ops.Numbered("Itme", 0, kSlots - 1, [this](int n) { ChooseSlot(n); });
     ops("Viborat", [this] { Viborat(); });
     ops("Vikin", [this] { Vikin(); });
     ops("Savet", [this] { Savet(); });

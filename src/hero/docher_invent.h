@@ -41,12 +41,7 @@ public:
     void Open();
     void Back();
     void OkInfo();
-    void Itme0() { ChooseSlot(0); }
-    void Itme1() { ChooseSlot(1); }
-    void Itme2() { ChooseSlot(2); }
-    void Itme3() { ChooseSlot(3); }
-    void Itme4() { ChooseSlot(4); }
-    void Itme5() { ChooseSlot(5); }
+    // Itme0 … Itme5: choose slot n of the bag (registered by number).
     void Viborat();
     void Vikin();
 

@@ -1,5 +1,6 @@
 #include "hero/player_move_controller.h"
 
+#include "hero/damage_zones.h"
 #include "hero/docher_invent.h"
 #include "hero/vozvrat.h"
 #include "platform/loop/log.h"
@@ -181,6 +182,14 @@ void PlayerMoveController::Bleed(float krov) {
     ActrKrov = true;
 }
 
+void PlayerMoveController::EnterZone(const DamageZone& zone, float dt) {
+    const float scale = zone.rate == DamageZone::PerSecond ? dt : 1.0f;
+    herovInvent->Heps += zone.health * scale;
+    if (zone.stopsBleeding && eslH) Red->Stop();
+    if (zone.bleed > 0) Bleed(zone.bleed);
+    Svc().log->Line(zone.log);
+}
+
 // Landings and the one-off zones.
 void PlayerMoveController::OnTriggerEnter(Collider& other) {
     const std::string& name = other.Object().name;
@@ -191,42 +200,13 @@ void PlayerMoveController::OnTriggerEnter(Collider& other) {
         Bleed(10);
         Svc().log->Line("Bbb -" + FormatFloat(damage));
     }
-    if (name == "Amo") {
-        herovInvent->Heps -= 20;
-        Bleed(8);
-        Svc().log->Line("-20");
-    }
-    if (name == "Bum-6.5") {
-        herovInvent->Heps -= 25;
-        Bleed(10);
-        Svc().log->Line("-25");
-    }
+    if (const DamageZone* zone = DamageZoneNamed(name); zone && zone->rate == DamageZone::OnEntry) EnterZone(*zone, 0);
 }
 
 // The zones that act every physics step while the body is inside.
 void PlayerMoveController::OnTriggerStay(Collider& other) {
-    const std::string& name = other.Object().name;
-    const float dt = Svc().time->delta;
-    if (name == "HAHA") {
-        herovInvent->Heps += 24 * dt;
-        if (eslH) Red->Stop();
-        Svc().log->Line("+12");
-    }
-    if (name == "Damag1") {
-        herovInvent->Heps -= 18 * dt;
-        Bleed(15);
-        Svc().log->Line("-16");
-    }
-    if (name == "Damag2") {
-        herovInvent->Heps -= dt;
-        Bleed(7);
-        Svc().log->Line("-1f");
-    }
-    if (name == "HepZone") {
-        herovInvent->Heps -= 0.5f;  // per step, whatever its length
-        Bleed(7);
-        Svc().log->Line("-0.5f");
-    }
+    const DamageZone* zone = DamageZoneNamed(other.Object().name);
+    if (zone && zone->rate != DamageZone::OnEntry) EnterZone(*zone, Svc().time->delta);
 }
 
 void PlayerMoveController::OnFixedUpdate() {

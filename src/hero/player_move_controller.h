@@ -15,6 +15,8 @@
 
 namespace lt {
 
+struct DamageZone;
+
 class PlayerMoveController : public Component {
 public:
     LT_COMPONENT_TYPE(PlayerMoveController)
@@ -126,6 +128,7 @@ private:
     void ContinuousLook(float dt);
     void Spawn(GameObject& buttonTemplate);
     void Bleed(float krov);
+    void EnterZone(const DamageZone& zone, float dt);  // one row of damage_zones.h
 
     // The joystick the events were subscribed on, kept apart from `rightController` so
     // that removal unsubscribes from it even if the link was pointed elsewhere since.

@@ -4,6 +4,7 @@
 
 #include "hero/docher_invent.h"
 #include "hero/player_move_controller.h"
+#include "menus/menu_states.h"
 #include "persistence/keys.h"
 #include "platform/math/numbers.h"
 #include "platform/render/renderer.h"
@@ -20,23 +21,26 @@ namespace lt {
 
 namespace {
 
-// One row per page: for each of the 15 entries 'A' shown, 'I' hidden, '-' left alone.
-// The four-page layout shows group C before group B.
-constexpr const char* kFourPages[4] = {
-    "AIIIIII-IIIIIII",  // 0: group A (the main-menu question keeps its state)
-    "IIIAIIIIIIIIIII",  // 1: group C
-    "IAAIIIIIIIIIIII",  // 2: group B
-    "IIIIIIIIIAAIIII",  // 3: group E
+// One state per page over the 15 Set entries. The four-page layout shows group C before
+// group B.
+constexpr MenuState kFourPages[] = {
+    {"group A", "AIIIIII-IIIIIII"},  // the main-menu question keeps its state
+    {"group C", "IIIAIIIIIIIIIII"},
+    {"group B", "IAAIIIIIIIIIIII"},
+    {"group E", "IIIIIIIIIAAIIII"},
 };
-constexpr const char* kSevenPages[7] = {
-    "AIIIIII-IIIIIII",  // 0: group A
-    "IAAIIIIII--IIII",  // 1: group B
-    "IIIAIIIII--IIII",  // 2: group C
-    "IIIIA--I-IIIIII",  // 3: group D (save panel and save question keep their state)
-    "IIIIIIIIIAAIIII",  // 4: group E
-    "IIIIIIIIIIIAAII",  // 5: group F
-    "IIIIIIIIIIIIIAA",  // 6: group G
+constexpr MenuState kSevenPages[] = {
+    {"group A", "AIIIIII-IIIIIII"},
+    {"group B", "IAAIIIIII--IIII"},
+    {"group C", "IIIAIIIII--IIII"},
+    {"group D", "IIIIA--I-IIIIII"},  // the save panel and the save question keep their state
+    {"group E", "IIIIIIIIIAAIIII"},
+    {"group F", "IIIIIIIIIIIAAII"},
+    {"group G", "IIIIIIIIIIIIIAA"},
 };
+static_assert(StatesFit(kFourPages, MenuGame::kEntries) && StatesFit(kSevenPages, MenuGame::kEntries),
+              "a MenuGame page with a length or letter that does not fit");
+static_assert(std::size(kFourPages) == 4 && std::size(kSevenPages) == 7);
 
 constexpr float kLookScaleMode0 = 4.6f;
 constexpr float kLookScaleMode1 = 1.4f;
@@ -49,22 +53,20 @@ std::string SensitivityText(float number) {
     return std::string(buf, res.ptr);
 }
 
+const MenuState* MenuGame::Page(bool sevenPages, int page) {
+    const std::span<const MenuState> pages = sevenPages ? std::span<const MenuState>(kSevenPages) : std::span<const MenuState>(kFourPages);
+    return page >= 0 && page < static_cast<int>(pages.size()) ? &pages[static_cast<std::size_t>(page)] : nullptr;
+}
+
 char MenuGame::PageRule(bool sevenPages, int page, int entry) {
-    if (entry < 0 || entry >= kEntries) return '-';
-    if (sevenPages) return page >= 0 && page < 7 ? kSevenPages[page][entry] : '-';
-    return page >= 0 && page < 4 ? kFourPages[page][entry] : '-';
+    const MenuState* state = Page(sevenPages, page);
+    if (!state || entry < 0 || entry >= kEntries) return '-';
+    return state->pattern[static_cast<std::size_t>(entry)];
 }
 
 void MenuGame::Operations(OperationList& ops) {
     ops("Savil", [this] { Savil(); });
-    ops("Sa1", [this] { Sa1(); });
-    ops("Sa2", [this] { Sa2(); });
-    ops("Sa3", [this] { Sa3(); });
-    ops("Sa4", [this] { Sa4(); });
-    ops("Sa5", [this] { Sa5(); });
-    ops("Sa6", [this] { Sa6(); });
-    ops("Sa7", [this] { Sa7(); });
-    ops("Sa8", [this] { Sa8(); });
+    ops.Numbered("Sa", 1, 8, [this](int n) { ChooseSlot(n); });
     ops("OnSavil", [this] { OnSavil(); });
     ops("SavDa", [this] { SavDa(); });
     ops("SavNet", [this] { SavNet(); });
@@ -130,10 +132,7 @@ void MenuGame::OnUpdate() {
 }
 
 void MenuGame::ApplyPage() {
-    for (int i = 0; i < kEntries; ++i)
-        if (PageRule(blat, sch, i) == 'A') Entry(i).SetActive(true);
-    for (int i = 0; i < kEntries; ++i)
-        if (PageRule(blat, sch, i) == 'I') Entry(i).SetActive(false);
+    if (const MenuState* page = Page(blat, sch)) ApplyStates(Set, *page);
 }
 
 void MenuGame::Savil() {

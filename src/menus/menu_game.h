@@ -15,6 +15,7 @@
 
 #include "hero/docher_invent.h"
 #include "hero/player_move_controller.h"
+#include "menus/menu_states.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/dropdown.h"
@@ -38,14 +39,7 @@ public:
 
     // ---- Operations for the menu's controls ----
     void Savil();     // opens and closes the save panel
-    void Sa1() { ChooseSlot(1); }
-    void Sa2() { ChooseSlot(2); }
-    void Sa3() { ChooseSlot(3); }
-    void Sa4() { ChooseSlot(4); }
-    void Sa5() { ChooseSlot(5); }
-    void Sa6() { ChooseSlot(6); }
-    void Sa7() { ChooseSlot(7); }
-    void Sa8() { ChooseSlot(8); }
+    // Sa1 … Sa8: choose slot n for saving (registered by number).
     void OnSavil();   // shows or hides the save question
     void SavDa();     // yes to the save question: hides it (the save and ReName are wired too)
     void SavNet();    // no to the save question
@@ -64,6 +58,8 @@ public:
 
     // The last page of the layout in use: 3 with four pages, 6 with seven.
     int LastPage() const { return blat ? 6 : 3; }
+    // The menu state of page `page` of a layout; none past its last page.
+    static const MenuState* Page(bool sevenPages, int page);
     // How page `page` of a layout treats entry `entry`: 'A' active, 'I' inactive, '-' left alone.
     static char PageRule(bool sevenPages, int page, int entry);
 

@@ -1,5 +1,6 @@
 #include "menus/menu_glav.h"
 
+#include "menus/menu_states.h"
 #include "persistence/keys.h"
 #include "platform/loop/time.h"
 #include "platform/services/app.h"
@@ -13,16 +14,18 @@ namespace lt {
 
 namespace {
 
-// Menu states over the sixteen entries: 'A' shown, 'I' hidden, '-' left alone.
-constexpr const char* kMain = "AAAAAAIIIIIIIIAI";
-constexpr const char* kPlay = "AAAAAAIIIIAIIIAI";
-constexpr const char* kInfo = "AAAAAAIIIIIIIIAA";
-constexpr const char* kCameraMode = "IIIIIIIIIIIAAIII";
-constexpr const char* kExtraOpen = "AAAAAAAIAIIIIIAI";
-constexpr const char* kExtraClosed = "AAAAAAIIIIIIIIAI";
-constexpr const char* kKaaa = "-------A--------";
-constexpr const char* kTerminal = "------A--A------";
-constexpr const char* kNothing = "IIIIIIIIIIIIIIII";
+// The menu states over the sixteen MenObj entries.
+constexpr MenuState kMain{"main", "AAAAAAIIIIIIIIAI"};
+constexpr MenuState kPlay{"play", "AAAAAAIIIIAIIIAI"};
+constexpr MenuState kInfo{"info", "AAAAAAIIIIIIIIAA"};
+constexpr MenuState kCameraMode{"camera", "IIIIIIIIIIIAAIII"};
+constexpr MenuState kExtraOpen{"extra open", "AAAAAAAIAIIIIIAI"};
+constexpr MenuState kExtraClosed{"extra closed", "AAAAAAIIIIIIIIAI"};
+constexpr MenuState kKaaa{"kaaa", "-------A--------"};
+constexpr MenuState kTerminal{"terminal", "------A--A------"};
+constexpr MenuState kNothing{"nothing", "IIIIIIIIIIIIIIII"};
+constexpr MenuState kStates[] = {kMain, kPlay, kInfo, kCameraMode, kExtraOpen, kExtraClosed, kKaaa, kTerminal, kNothing};
+static_assert(StatesFit(kStates, MenuGlav::kEntries), "a MenuGlav state with a length or letter that does not fit");
 
 // The room's fixed camera poses (rotation in degrees, position in the level's space).
 constexpr Vec3 kEntryRotation{9.55f, -90, 0};
@@ -39,14 +42,7 @@ MenuGlav::MenuGlav() : canop(kSlots, 0), ect(kSlots, 0) { sa.Resize(kSlots); }
 
 void MenuGlav::Operations(OperationList& ops) {
     ops("PlayGame", [this] { PlayGame(); });
-    ops("Sacn1", [this] { Sacn1(); });
-    ops("Sacn2", [this] { Sacn2(); });
-    ops("Sacn3", [this] { Sacn3(); });
-    ops("Sacn4", [this] { Sacn4(); });
-    ops("Sacn5", [this] { Sacn5(); });
-    ops("Sacn6", [this] { Sacn6(); });
-    ops("Sacn7", [this] { Sacn7(); });
-    ops("Sacn8", [this] { Sacn8(); });
+    ops.Numbered("Sacn", 1, kSlots, [this](int n) { ChooseSlot(n); });
     ops("cnAc", [this] { cnAc(); });
     ops("cnNea", [this] { cnNea(); });
     ops("VkGr", [this] { VkGr(); });
@@ -110,12 +106,7 @@ void MenuGlav::Rai() { Viewpoint(2, {5.652f, 0, 0}, {-192.445f, -36.934f, -10.98
 void MenuGlav::Ba1() { Viewpoint(3, kEntryRotation, kArrival); }
 void MenuGlav::Ba2() { Viewpoint(4, kEntryRotation, kArrival); }
 
-void MenuGlav::Apply(const char* state) {
-    for (int i = 0; i < kEntries; ++i)
-        if (state[i] == 'A') Entry(i).SetActive(true);
-    for (int i = 0; i < kEntries; ++i)
-        if (state[i] == 'I') Entry(i).SetActive(false);
-}
+void MenuGlav::Apply(const MenuState& state) { ApplyStates(MenObj, state); }
 
 void MenuGlav::MainState() { Apply(kMain); }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/menu_states.h"
 #include "platform/commands/commands.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
@@ -37,14 +38,7 @@ public:
 
     // ---- Operations for the menu's controls ----
     void PlayGame();
-    void Sacn1() { ChooseSlot(1); }
-    void Sacn2() { ChooseSlot(2); }
-    void Sacn3() { ChooseSlot(3); }
-    void Sacn4() { ChooseSlot(4); }
-    void Sacn5() { ChooseSlot(5); }
-    void Sacn6() { ChooseSlot(6); }
-    void Sacn7() { ChooseSlot(7); }
-    void Sacn8() { ChooseSlot(8); }
+    // Sacn1 … Sacn8: choose save slot n for loading (registered by number).
     void cnAc();   // loads the chosen slot
     void cnNea();  // back to the slot list
     void VkGr();   // the maker's group page
@@ -111,8 +105,7 @@ public:
 private:
     void ChooseSlot(int n);
     void MainState();
-    // A menu state: for each entry 'A' shown, 'I' hidden, '-' left alone; shows first.
-    void Apply(const char* state);
+    void Apply(const MenuState& state);
     void PlaceCamera(Vec3 rotation, Vec3 position);
     void Viewpoint(int state, Vec3 rotation, Vec3 position);
     GameObject& Entry(int i) const { return *MenObj[static_cast<std::size_t>(i)]; }

@@ -1,6 +1,8 @@
 // The hero state: picking items up by pointing, the hand's slot list, choosing, taking in
 // hand, the head lamp, throwing away, and the new game's hand.
+#include "hero/hooks.h"
 #include "hero_fixture.h"
+#include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/ui/image.h"
@@ -215,6 +217,70 @@ TEST_F(Hand, AnotherItemPutsTheHeadLampOutAndTheTapeLightsItAgain) {
     EXPECT_TRUE(flashlight.ActiveSelf());
     EXPECT_FALSE(Item("Lom").ActiveSelf());
     EXPECT_EQ(flashlight.transform.Parent(), &Find("Player/Camera/HedD").transform);
+}
+
+// Stand-ins for the world's look scare and level script: the hero state reaches them
+// through their bases, found with GetComponent on the linked objects.
+class LookScareProbe : public LookScareBase {
+public:
+    LT_COMPONENT_TYPE(LookScareProbe)
+    void Arm(bool armed) override { calls.push_back(armed); }
+    std::vector<bool> calls;
+};
+class LevelScriptProbe : public LevelScriptBase {
+public:
+    LT_COMPONENT_TYPE(LevelScriptProbe)
+    void StartVzz() override { ++started; }
+    int started = 0;
+};
+
+TEST_F(Hand, TheHeadLampArmsTheLinkedLookScareOnlyWhereTheLevelEnablesIt) {
+    for (bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled ? "enabled" : "not enabled");
+        Start();
+        GameObject& scare = host.GetScene().CreateObject("Scare");
+        auto& probe = scare.AddComponent<LookScareProbe>();
+        State().scra = &scare;
+        State().elsTh = enabled;
+        PointAhead();
+        Pick("Fonar");
+        Pick("skotch");
+        Pick("Lom");
+        State().Refresh();
+        TakeInHand("Fonar");
+        TakeInHand("skotch");  // the head lamp is made: not yet armed
+        TakeInHand("Lom");
+        TakeInHand("skotch");  // the head lamp lit again
+        if (enabled) EXPECT_EQ(probe.calls, (std::vector<bool>{false, false, false, false, true}));
+        else EXPECT_TRUE(probe.calls.empty());
+    }
+}
+
+TEST_F(Hand, ALinkedObjectWithoutTheLookScareStopsTheChoice) {
+    Start();
+    State().scra = &host.GetScene().CreateObject("NoScare");
+    State().elsTh = true;
+    PointAhead();
+    Pick("Fonar");
+    State().Refresh();
+    Choose(SlotOf("Fonar"));
+    EXPECT_THROW(State().Viborat(), MissingLink);
+    EXPECT_FALSE(Item("Fonar").ActiveSelf());
+}
+
+TEST_F(PickUp, TheRayOnVzzStartsTheLinkedLevelScript) {
+    Start();
+    GameObject& script = host.GetScene().CreateObject("Script");
+    auto& probe = script.AddComponent<LevelScriptProbe>();
+    State().scriptScene1 = &script;
+    GameObject& vzz = host.GetScene().CreateObject("Vzz");
+    vzz.layer = 10;
+    vzz.AddComponent<BoxCollider>();
+    PointAhead();
+    PlaceAhead(vzz, 1.5f);
+    Frames(3);
+    EXPECT_GE(probe.started, 1);
+    EXPECT_EQ(State().cot, 0);  // nothing was taken
 }
 
 TEST_F(Hand, ThrowingReleasesTheColliderOfTheItemsKind) {

@@ -4,6 +4,7 @@
 // buttons may call in Operations().
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/loop/sequence.h"
@@ -19,9 +20,13 @@ struct Services;
 // The public operations of a component, by name, for the wiring of buttons.
 class OperationList {
 public:
-    void operator()(const char* name, std::function<void()> call) { ops.push_back({name, std::move(call)}); }
+    void operator()(std::string name, std::function<void()> call) { ops.push_back({std::move(name), std::move(call)}); }
+    // Operations numbered per button, `prefix` + n for n from first to last ("Sa1" … "Sa8").
+    void Numbered(std::string_view prefix, int first, int last, const std::function<void(int)>& call) {
+        for (int n = first; n <= last; ++n) (*this)(std::string(prefix) + std::to_string(n), [call, n] { call(n); });
+    }
     struct Op {
-        const char* name;
+        std::string name;
         std::function<void()> call;
     };
     std::vector<Op> ops;

@@ -103,5 +103,17 @@ TEST(Callbacks, ButtonOperationsAreFoundByName) {
     EXPECT_EQ(e->log.Lines().back(), "A.p Poke");
 }
 
+TEST(Callbacks, NumberedOperationsPassTheirNumber) {
+    OperationList ops;
+    std::vector<int> called;
+    ops.Numbered("Sa", 1, 3, [&](int n) { called.push_back(n); });
+    ASSERT_EQ(ops.ops.size(), 3u);
+    EXPECT_EQ(ops.ops[0].name, "Sa1");
+    EXPECT_EQ(ops.ops[2].name, "Sa3");
+    ops.ops[2].call();
+    ops.ops[0].call();
+    EXPECT_EQ(called, (std::vector<int>{3, 1}));
+}
+
 }  // namespace
 }  // namespace lt::test
