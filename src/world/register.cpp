@@ -32,6 +32,7 @@
 #include "world/part_sp.h"
 #include "world/polz.h"
 #include "world/provod.h"
+#include "world/pult.h"
 #include "world/racet_reaekt.h"
 #include "world/raceta.h"
 #include "world/rpg.h"
@@ -106,6 +107,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<TextrNav>();
     registry.Add<RPG>();
     registry.Add<IIIInssa>();
+    registry.Add<Pult>();  // the control desks of level 2
 }
 
 }  // namespace lt

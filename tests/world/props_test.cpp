@@ -176,6 +176,17 @@ TEST(WayOut, TheLoadingScreenShowsInTheFrameOfTheEntryAndOnlyForTheHero) {
     EXPECT_TRUE(lv.Obj("Loading").ActiveSelf());
 }
 
+TEST(ControlDesk, ShowsItsControlsWhileTheHeroStandsThere) {
+    WorldLevel lv(WithHero(R"(
+      {"name": "Desk", "components": [{"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]}, {"type": "Pult", "panel": "Controls"}]},
+      {"name": "Controls", "active": false})"));
+    lv.Frame();
+    Enter(lv);
+    EXPECT_TRUE(lv.Obj("Controls").ActiveSelf());
+    Leave(lv);
+    EXPECT_FALSE(lv.Obj("Controls").ActiveSelf());
+}
+
 TEST(Launcher, FiresTheChosenRocketFromTheMuzzle) {
     WorldLevel lv(R"({"name": "Launcher", "components": [{"type": "RPG", "Racet1": "Flare", "Racet2": "Heavy", "Dulo": "Launcher/Muzzle", "b": true}],
                       "children": [{"name": "Muzzle", "position": [0, 1.2, 0.8], "rotation": [-80, 0, 0]}]})",

@@ -1,0 +1,102 @@
+// The second game level through the game itself: the way in from level 1's exit, the bag,
+// the launch desk, the big rocket's flight and its blast; and a save taken in level 2.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "hero/death_run.h"
+#include "persistence/keys.h"
+#include "platform/loop/log.h"
+#include "platform/store/store.h"
+
+namespace lt {
+namespace {
+
+using test::Dump;
+using test::GameRun;
+
+std::string Script(const std::string& name) {
+    std::ifstream in(GameRoot() + "/tests/world/scripts/" + name);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void Request(const GameRun& run, const std::string& request) {
+    Log log;
+    log.echo = false;
+    auto store = OpenFileStore(run.Path("settings.db"), log);
+    store->SetString(keys::kSlotRequest, request);
+    store->Commit();
+    store->Flush();
+}
+
+TEST(Level2Run, FromLevel1sExitThroughTheBagToTheLaunchAndTheBlast) {
+    GameRun run;
+    Request(run, keys::kNewGameRequest);
+    ASSERT_EQ(run.Run(Script("level1_to_blast.script"), 80), 0) << run.Log();
+    const std::string log = run.Log();
+
+    const Dump bag(run.Path("bag.json"));
+    ASSERT_EQ(bag.Object("Player")["position"].size(), 3u);
+    for (const char* item : {"Lom", "Fonar", "Vodka"})
+        EXPECT_NO_THROW(bag.Object(std::string("Player/Camera/BagHand/") + item)) << item << " is in the bag";
+    EXPECT_EQ(bag.Fields("Bag", "Invent")["namItm"], 3);
+    // The first slot's button names the crowbar.
+    EXPECT_EQ(bag.Fields("Overlay/Bag/Panel/Chosen/Name", "Text")["text"], "Урановый Лом");
+    // The hero state took none of them: they lie on the bag's own layer.
+    for (const auto& o : bag.Fields("Player", "DocherInvent")["Tt"]) EXPECT_TRUE(o.is_null() || o.get<std::string>().find("BagHand") == std::string::npos);
+
+    const Dump desk(run.Path("desk.json"));
+    EXPECT_TRUE(desk.Shown("Overlay/LaunchControls"));
+
+    const Dump blast(run.Path("blast.json"));
+    EXPECT_NE(log.find("\nSmena\n"), std::string::npos) << "the blast's half-way line";
+    EXPECT_FALSE(blast.Fields("Range/Flight", "RacetReaekt")["d"].get<bool>());
+    EXPECT_FALSE(blast.Shown("Canvas/DeathScreen")) << "the hero lived to see it";
+
+    // The rating countdown was stored on the way out of level 1.
+    Log quiet;
+    quiet.echo = false;
+    auto store = OpenFileStore(run.Path("settings.db"), quiet);
+    EXPECT_GT(store->GetFloat(keys::kRatingTimer), 0);
+}
+
+constexpr const char* kSaveScript = R"(# a few steps into level 2, then a save into cell 3
+0.5 stick left 0.3 1
+1.5 stick left 0 0
+2.5 press "Canvas/Menu/MenuButton"
+2.6 press "Canvas/Menu/Panel/Bar/Save"
+2.7 press "Canvas/Menu/Panel/SaveSlots/Slot3"
+2.8 press "Canvas/Menu/Panel/SaveAsk/Yes"
+2.9 dump "DIR/saved.json"
+)";
+
+TEST(Level2Run, ACellSavedInLevel2LoadsBackIntoLevel2AtTheSavedPose) {
+    GameRun run;
+    Request(run, keys::kNewGameRequest);
+    ASSERT_EQ(run.Run(kSaveScript, 3, 2), 0) << run.Log();
+    const Dump saved(run.Path("saved.json"));
+    const auto& hero = saved.Object("Player");
+    ASSERT_GT(hero["position"][2].get<float>(), 3.0f) << "the hero walked before saving";
+    {
+        Log log;
+        log.echo = false;
+        auto store = OpenFileStore(run.Path("settings.db"), log);
+        EXPECT_EQ(store->GetInt("Save3"), 1);
+        EXPECT_EQ(store->GetInt("SceneOpen3"), 2);
+    }
+
+    // The main menu writes the request and loads the level the cell names.
+    Request(run, keys::SlotRequest(3));
+    ASSERT_EQ(run.Run("0.1 dump \"DIR/loaded.json\"\n", 0.2, 2), 0) << run.Log();
+    const Dump loaded(run.Path("loaded.json"));
+    for (int axis = 0; axis < 3; ++axis)
+        EXPECT_NEAR(loaded.Object("Player")["position"][axis].get<float>(), hero["position"][axis].get<float>(), 0.02f);
+    EXPECT_NEAR(loaded.Object("Player")["eulerAngles"][1].get<float>(), hero["eulerAngles"][1].get<float>(), 0.01f);
+}
+
+}  // namespace
+}  // namespace lt
