@@ -1,12 +1,20 @@
 #include "presentation/register.h"
 
-#include "presentation/plezz.h"
 #include "platform/scene/registry.h"
+#include "presentation/consent_stand_in.h"
+#include "presentation/lang.h"
+#include "presentation/level_texts.h"
+#include "presentation/menu_langvich.h"
+#include "presentation/plezz.h"
 
 namespace lt {
 
 void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<Plezz>();
+    registry.Add<MenuLangvich>();
+    registry.Add<Lang>();
+    registry.Add<LevelTexts>();
+    registry.Add<ConsentStandIn>();
 }
 
 }  // namespace lt

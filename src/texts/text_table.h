@@ -34,6 +34,72 @@ inline constexpr TextRow kTextRows[] = {
     {"rating.rate", "оценить", "estimate"},
     {"rating.later", "позже", "later"},
     {"rating.never", "никогда", "never"},
+
+    // The main menu's panels, as the language switch fills them.
+    {"menu.newGame", "НОВАЯ ИГРА", "NEW GAME"},
+    {"menu.loadGame", "ЗАГРУЗИТЬ ИГРУ", "LOADING GAME"},
+    {"menu.settings", "НАСТРОЙКИ", "SETTINGS"},
+    {"menu.info", "ИНФОРМАЦИЯ", "INFO"},
+    {"menu.newGameQuestion", "НАЧАТЬ НОВУЮ ИГРУ?", "START A NEW GAME?"},
+    {"menu.yes", "ДА", "YES"},
+    {"menu.no", "НЕТ", "NO"},
+    {"menu.moreSettings", "Другие настройки доступны во время игры.", "Other settings are available during the game."},
+    {"menu.graphicQuality", "КАЧЕСТВО ГРАФИКИ", "GRAPHIC QUALITY"},
+    {"menu.ok", "ОК", "OK"},
+    {"menu.volume", "ГРОМКОСТЬ", "VOLUME"},
+    {"menu.language", "ЯЗЫК", "LANGUAGES"},
+    {"menu.back", "НАЗАД", "BACK"},
+    {"menu.graphics", "ГРАФИКА", "GRAPHICS"},
+    {"menu.other", "ДРУГОЕ", "OTHER"},
+    {"menu.privacyPolicy", "ПОЛИТИКА КОНФИДЕНЦИАЛЬНОСТИ", "PRIVACY POLICY"},
+    {"menu.inDevelopment", "СИСТЕМА В РАЗРАБОТКЕ", "System in development"},
+    {"menu.tapToOpen", "НАЖМИТЕ, ЧТО БЫ ОТКРЫТЬ", "CLICKING OPENS A LINK"},
+    {"menu.newsBlog", "НОВОСТНОЙ БЛОГ", "NEWS BLOG"},
+    {"menu.otherGames", "ДРУГИЕ ИГРЫ", "OTHER GAMES"},
+    {"menu.gameHelp", "ПОМОЩЬ", "GAME HELP"},
+    {"menu.loading", "ЗАГРУЗКА...", "LOADING..."},
+
+    // The game levels' panels: the bag, the pause menu, its settings and questions.
+    {"game.back", "НАЗАД", "BACK"},
+    {"game.throwAway", "Выбросить", "Throw away"},
+    {"game.take", "Взять", "Take"},
+    {"game.menu", "меню", "MENU"},
+    {"game.sensitivity", "Чув-сть", "Rotation sensitivity"},
+    {"game.save", "СОХРАНИТЬ", "SAVE"},
+    {"game.saving", "сохр-ния", "Preservation"},
+    {"game.volume", "ГРОМКОСТЬ", "VOLUME"},
+    {"game.yes", "Да", "Yes"},
+    {"game.no", "Нет", "No"},
+    {"game.loading", "Загрузка...", "Loading..."},
+    {"game.toMainMenu", "Выйти в главное меню?", "Go to the main menu?"},
+    {"game.controlMode", "Сменить режим управления", "Change control mode"},
+
+    // The game levels' second set of panels: admin mode, graphics, the advert offers, death.
+    {"game.adminMode", "ADMIN MODE", "ADMIN MODE"},
+    {"game.graphics", "ГРАФИКА", "GRAPHICS"},
+    {"game.bright", "ЯРКОСТЬ", "BRIGHT"},
+    {"game.noclipOffer", "Уникальная возможность летать сквозь стены на большой скорости. Активировать просмотрев всего один рекламный ролик. ",
+     "A unique opportunity, fly through walls at high speed. Activate viewing just one commercial."},
+    {"game.clickToStart", "НАЖМИТЕ ЧТО БЫ НАЧАТЬ", "CLICK HERE TO START"},
+    {"game.lightOffer", "Подсвети всю локацию одним просмотром рекламного ролика.", "Illuminate the entire location by watching one commercial."},
+    {"game.on", "ВКЛ", "ON"},
+    {"game.off", "ВЫКЛ", "OFF"},
+    {"game.youDie", "ВЫ УМЕРЛИ", "YOU DIE"},
+    {"game.newGame", "НОВАЯ\nИГРА", "NEW\nGAME"},
+    {"game.secondChance", "ВТОРОЙ ШАНС\nADS", "SECOND CHANCE\nADS"},
+
+    // Picture quality, lowest first.
+    {"quality.0", "ОЧЕНЬ ПЛОХАЯ", "VERY BAD"},
+    {"quality.1", "ПЛОХАЯ", "BAD"},
+    {"quality.2", "НИЗКАЯ", "LOW"},
+    {"quality.3", "СРЕДНЯЯ", "MEDIUM"},
+    {"quality.4", "ХОРОШАЯ", "GOOD"},
+    {"quality.5", "ОЧЕНЬ ХОРОШАЯ", "VERY GOOD"},
+
+    // The settings panel's page titles.
+    {"settings.sounds", "ЗВУКИ", "SOUNDS"},
+    {"settings.sensitivity", "Чув-сть", "Rotation sensitivity"},
+    {"settings.language", "ЯЗЫК", "LANGUAGE"},
 };
 
 }  // namespace lt
