@@ -89,6 +89,7 @@ public:
             if (c["type"] == type) return c["fields"];
         throw std::runtime_error("the dump has no " + type + " on " + path);
     }
+    int Level() const { return json_["level"].get<int>(); }
     bool Shown(const std::string& path) const { return Object(path)["activeSelf"].get<bool>(); }
     float Pos(const std::string& path, int axis) const { return Object(path)["position"][axis].get<float>(); }
 

@@ -1,5 +1,6 @@
 // The second game level through the game itself: the way in from level 1's exit, the bag,
-// the launch desk, the big rocket's flight and its blast; and a save taken in level 2.
+// the launch desk, the big rocket's flight and its blast, the final sequence back to
+// level 1; and a save taken in level 2.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -33,10 +34,10 @@ void Request(const GameRun& run, const std::string& request) {
     store->Flush();
 }
 
-TEST(Level2Run, FromLevel1sExitThroughTheBagToTheLaunchAndTheBlast) {
+TEST(Level2Run, FromLevel1sExitThroughTheBagAndTheBlastToTheFinalSequenceAndBack) {
     GameRun run;
     Request(run, keys::kNewGameRequest);
-    ASSERT_EQ(run.Run(Script("level1_to_blast.script"), 80), 0) << run.Log();
+    ASSERT_EQ(run.Run(Script("level1_to_level2_and_back.script"), 82.5), 0) << run.Log();
     const std::string log = run.Log();
 
     const Dump bag(run.Path("bag.json"));
@@ -56,6 +57,10 @@ TEST(Level2Run, FromLevel1sExitThroughTheBagToTheLaunchAndTheBlast) {
     EXPECT_NE(log.find("\nSmena\n"), std::string::npos) << "the blast's half-way line";
     EXPECT_FALSE(blast.Fields("Range/Flight", "RacetReaekt")["d"].get<bool>());
     EXPECT_FALSE(blast.Shown("Canvas/DeathScreen")) << "the hero lived to see it";
+
+    // The glowing thing beside the desk starts the final sequence, which loads level 1.
+    const Dump back(run.Path("back.json"));
+    EXPECT_EQ(back.Level(), 1);
 
     // The rating countdown was stored on the way out of level 1.
     Log quiet;
