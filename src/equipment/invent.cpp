@@ -12,6 +12,17 @@ namespace lt {
 
 namespace {
 
+// The item's collider, of the kind its row in the item table names.
+Collider& ColliderOf(GameObject& o) {
+    const ItemFacts* facts = ItemNamed(o.name);
+    if (facts && facts->collider == ItemCollider::Capsule) {
+        if (auto* c = o.GetComponent<CapsuleCollider>()) return *c;
+        throw MissingLink{"CapsuleCollider"};
+    }
+    if (auto* c = o.GetComponent<MeshCollider>()) return *c;
+    throw MissingLink{"MeshCollider"};
+}
+
 // A part the item must carry; without it the callback stops, as a missing link does.
 template <class T>
 T& Need(GameObject& o, const char* what) {
@@ -46,7 +57,7 @@ void Invent::Operations(OperationList& ops) {
 }
 
 std::string_view Invent::Shown(int id) {
-    for (const Item& i : kItems)
+    for (const BagItem& i : kBagItems)
         if (i.id == id) return i.shown;
     return {};
 }
@@ -80,7 +91,7 @@ void Invent::PickUp() {
     const Ray ray = camer->ScreenPointToRay(Svc().input->pointer);
     const auto hit = Svc().physics->Raycast(ray, kReach, static_cast<std::uint32_t>(mask));
     if (!hit) return;
-    for (const Item& i : kItems)
+    for (const BagItem& i : kBagItems)
         if (hit->object->name == i.object) return Take(*hit->object, i.id);
 }
 
@@ -101,7 +112,7 @@ void Invent::Take(GameObject& o, int id) {
     RigidBody& body = Need<RigidBody>(o, "RigidBody");
     if (id == kCrowbar) {
         // The crowbar stays in sight: it is the item held in the hand, posed there by Lom.
-        Need<CapsuleCollider>(o, "CapsuleCollider").isTrigger = true;
+        ColliderOf(o).isTrigger = true;
         body.SetUseGravity(false);
         body.FreezeAll();
         o.transform.SetParent(&Arm->transform, true);
@@ -109,7 +120,7 @@ void Invent::Take(GameObject& o, int id) {
     } else {
         body.SetUseGravity(false);
         body.FreezeAll();
-        Need<MeshCollider>(o, "MeshCollider").isTrigger = true;
+        ColliderOf(o).isTrigger = true;
         o.transform.SetParent(&Arm->transform, true);
         o.transform.SetLocalPosition({0, 0, 0});
         o.transform.SetLocalEulerAngles({0, 0, 0});
@@ -173,8 +184,7 @@ void Invent::Vib() {
 
 void Invent::Drop(GameObject& o, int id) {
     RigidBody& body = Need<RigidBody>(o, "RigidBody");
-    if (id == kCrowbar) Need<CapsuleCollider>(o, "CapsuleCollider").isTrigger = false;
-    else Need<MeshCollider>(o, "MeshCollider").isTrigger = false;
+    ColliderOf(o).isTrigger = false;
     body.SetUseGravity(true);
     body.SetConstraints(RigidBody::kFreezeNone);
     o.transform.SetParent(nullptr, true);

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "equipment/items.h"
 #include "platform/render/camera.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
@@ -33,16 +34,7 @@ public:
     // Item ids: 0 none, 1 flashlight, 2 crowbar, 3 bottle, 4 a slot emptied by a throw.
     static constexpr int kNone = 0, kFlashlight = 1, kCrowbar = 2, kBottle = 3, kThrown = 4;
 
-    // The bag's items: the object name it takes, its id and the name the bag shows.
-    struct Item {
-        std::string_view object;
-        int id;
-        std::string_view shown;
-    };
-    static constexpr std::array<Item, 3> kItems{{{"Lom", kCrowbar, "Урановый Лом"},
-                                                 {"Fonar", kFlashlight, "Фонарь"},
-                                                 {"Vodka", kBottle, "Вода 40"}}};
-    static constexpr std::string_view kNoPicture = "Нет Фото";
+    static constexpr std::string_view kNoPicture = kBagEmptyName;
     // The name shown for an item id, "" for none.
     static std::string_view Shown(int id);
 

@@ -51,6 +51,18 @@ inline constexpr const ItemFacts& kTape = kItemTable[3];
 // The name the bag shows for an empty slot (kind 0).
 inline constexpr TextId kEmptySlotName = Tx("item.none");
 
+// The bag of level 2 numbers its three items its own way and names them in Russian only;
+// the rest of what it needs (the collider) is the item's row above.
+struct BagItem {
+    const char* object;
+    int id;            // 1 flashlight, 2 crowbar, 3 bottle (0 none, 4 thrown away)
+    const char* shown; // the name the bag shows
+};
+inline constexpr BagItem kBagItems[] = {{keys::kItemNames[0], 2, "Урановый Лом"},
+                                        {keys::kItemNames[1], 1, "Фонарь"},
+                                        {keys::kItemNames[2], 3, "Вода 40"}};
+inline constexpr const char* kBagEmptyName = "Нет Фото";
+
 // The row of an object name or of a kind number; null for none.
 const ItemFacts* ItemNamed(std::string_view object);
 const ItemFacts* ItemOfKind(int kind);
