@@ -127,5 +127,23 @@ TEST(NoclipAds, AVideoClosedEarlyOrLeftUnlocksNothingButReloads) {
     }
 }
 
+TEST(NoclipAds, EveryGameLevelOffersBothExtrasOnTheNetwork) {
+    for (int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        test::MenuHost host;
+        host.LoadLevel(level);
+        host.Frames(130);
+        for (const char* offer : {"Canvas/Offers/Noclip", "Canvas/Offers/Lighting"}) EXPECT_TRUE(host.Active(offer)) << offer;
+        auto& ads = static_cast<SimulatedAdNetwork&>(*host.GetEngine().services.ads);
+        ASSERT_TRUE(ads.Rewarded().IsLoaded());
+        ads.SetNextOutcome(AdvertOutcome::Finished);
+        host.Press("Canvas/Offers/Lighting");
+        host.Frames(2);
+        EXPECT_TRUE(host.Active("Canvas/Hud/Noclip"));
+        EXPECT_TRUE(host.Active("Canvas/Hud/Lighting"));
+        EXPECT_FALSE(host.GetEngine().services.audio->Muted());
+    }
+}
+
 }  // namespace
 }  // namespace lt

@@ -19,9 +19,9 @@ constexpr const char* kEnter = "Canvas/Console/Panel/Enter";
 
 struct Rig : test::MenuHost {
     // Level 1 with "consl" stored as given (absent when negative).
-    explicit Rig(int consl = Consol::kOn) {
+    explicit Rig(int consl = Consol::kOn, int level = 1) {
         if (consl >= 0) GetStore().SetInt(keys::kConsole, consl);
-        LoadLevel(1);
+        LoadLevel(level);
         Frames(2);
     }
     Consol& Console() { return Get<Consol>("Canvas/Console"); }
@@ -114,6 +114,17 @@ TEST(Consol, IronhexKeepsTheHeroAliveForTheRestOfTheLevel) {
         EXPECT_EQ(rig.Active("Canvas/DeathScreen"), !immortal);
         EXPECT_EQ(rig.Hand().Heals, immortal ? 100 : -410);
         EXPECT_EQ(rig.Get<PlayerMoveController>("Player").sp > 0, immortal);
+    }
+}
+
+TEST(Consol, EveryGameLevelHasIt) {
+    for (int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        Rig rig(Consol::kOn, level);
+        EXPECT_TRUE(rig.Active(kPanel));
+        rig.Enter("ironhex");
+        EXPECT_EQ(rig.Feedback(), Consol::kImmortal);
+        EXPECT_TRUE(rig.Hand().Bessmert);
     }
 }
 
