@@ -5,6 +5,7 @@
 #include "hero/docher_invent.h"
 #include "hero/player_move_controller.h"
 #include "menus/menu_states.h"
+#include "menus/start_settings.h"
 #include "persistence/keys.h"
 #include "platform/math/numbers.h"
 #include "platform/render/renderer.h"
@@ -105,6 +106,7 @@ void MenuGame::OnStart() {
     cntrla = store.GetInt(keys::kControlMode) != 0 ? 1 : 0;
     Langvich = ReadLanguageCode(store, LanguageDefault::None);
 
+    ApplyStartSettings(Svc());
     float senc = store.GetFloat(keys::kSensitivity);
     yt->SetValue(BarFor(senc));
     yp->SetText(SensitivityText(senc));

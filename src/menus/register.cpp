@@ -4,6 +4,7 @@
 #include "menus/menu_game.h"
 #include "menus/menu_glav.h"
 #include "menus/panel_toggle.h"
+#include "menus/setings.h"
 #include "platform/scene/registry.h"
 
 namespace lt {
@@ -13,6 +14,7 @@ void RegisterMenusComponents(ComponentRegistry& registry) {
     registry.Add<MenuGame>();
     registry.Add<BarHold>();
     registry.Add<PanelToggle>();
+    registry.Add<Setings>();
 }
 
 }  // namespace lt
