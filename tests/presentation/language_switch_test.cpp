@@ -248,6 +248,7 @@ TEST(LanguageAcrossLevels, TheMenusSwitchDecidesEveryPanelOfTheNextLevel) {
         game.LoadLevel(0);
         game.Frames();
         game.Press("Canvas/SettingsButton");
+        game.Press("Canvas/SettingsPanel/Previous");  // the language page, last of three
         game.Frames();
         ASSERT_TRUE(game.Ui().Slide(game.Find("Canvas/SettingsPanel/LanguagePage/Switch"), c.slider));
         game.Frames();
