@@ -1,6 +1,8 @@
 // The section switches and the final sequence that loads the first game level.
 #include <gtest/gtest.h>
 
+#include "engine_fixture.h"
+#include "platform/level/level_loader.h"
 #include "world/fucking_coliders.h"
 #include "world/scene_deff_line.h"
 #include "world/small_level.h"
@@ -81,6 +83,23 @@ TEST(SectionSwitchHero, OtherBodiesDoNothing) {
     lv.HeroTo({0, 1, 0});
     lv.HeroTo({0, 1, -50});
     EXPECT_EQ(lv.Pattern(), "10100");
+}
+
+TEST(SectionSwitchFile, TheFlagsAreAListOfTrueAndFalse) {
+    auto e = MakeEngine();
+    std::unique_ptr<Scene> ok = LoadLevelText(
+        R"({"objects": [{"name": "S", "components": [{"type": "FuckingColiders", "Coliders": [true, false, false, true]}]}]})",
+        "levels/2.json", e->services);
+    const auto* flags = &ok->Find("S")->GetComponent<FuckingColiders>()->Coliders;
+    EXPECT_EQ(*flags, (std::vector<bool>{true, false, false, true}));
+    try {
+        LoadLevelText(R"({"objects": [{"name": "S", "components": [{"type": "FuckingColiders", "Coliders": [true, 1]}]}]})",
+                      "levels/2.json", e->services);
+        FAIL() << "a number among the flags loaded";
+    } catch (const LevelError& err) {
+        EXPECT_NE(std::string(err.what()).find("field \"Coliders\": expected a list of true or false, got 1"), std::string::npos)
+            << err.what();
+    }
 }
 
 TEST(FinalSequence, ShowsTheEndingThenTheCameraAndLoadsTheFirstLevel) {
