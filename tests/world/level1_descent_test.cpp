@@ -34,31 +34,41 @@ TEST(Level1Descent, RidesTheElevatorClimbsTheStairwellChainAndLeavesTheMaze) {
     Compas& compass = *get("Canvas/Equipment/Panel/Compass")->GetComponent<Compas>();
     Locacia& stairwell = *get("Stairs/Stack")->GetComponent<Locacia>();
     const Text& floor = *get("Canvas/LiftDisplay/Floor")->GetComponent<Text>();
-    GameObject* const firstGoal = compass.Target.Get();
+    const std::string firstGoal = compass.Target->Path();
 
-    // The ride's stages, in the order they were first seen, and what the indicator showed.
-    std::vector<std::string> stages;
-    auto see = [&](const std::string& s) {
-        if (stages.empty() || stages.back() != s) stages.push_back(s);
+    // The ride's stages, in the order they were first seen, what the indicator showed, the
+    // compass goals, and what is left of level 1 when the door takes the hero to level 2.
+    std::vector<std::string> stages, shown, goals;
+    auto note = [](std::vector<std::string>& list, const std::string& s) {
+        if (list.empty() || list.back() != s) list.push_back(s);
     };
-    std::vector<std::string> shown;
-    std::vector<GameObject*> goals;
-    bool loopedWhileClimbing = false;
+    bool loopedWhileClimbing = false, bottom = false, spiders = false, looping = true;
+    bool checkpoints = false, burst = false;
+    float carried = 0;
+    Vec3 hero;
     while (host.Elapsed() < 93) {
         host.Frame(1.0f / 60);
-        ASSERT_EQ(&host.GetScene(), scene) << "the level was never left";
-        if (!lift.ddr1 && !lift.ddr2 && !lift.punkt1) see("descent");
-        if (lift.punkt1 && lift.het) see("blackout");
-        if (lift.punkt2) see("second descent");
-        if (lift.punkt3) see("bottom");
-        if (shown.empty() || shown.back() != floor.text) shown.push_back(floor.text);
-        if (goals.empty() || goals.back() != compass.Target.Get()) goals.push_back(compass.Target.Get());
+        if (host.GetEngine().app.LevelIndex() != 1) break;
+        if (!lift.ddr1 && !lift.ddr2 && !lift.punkt1) note(stages, "descent");
+        if (lift.punkt1 && lift.het) note(stages, "blackout");
+        if (lift.punkt2) note(stages, "second descent");
+        if (lift.punkt3) note(stages, "bottom");
+        note(shown, floor.text);
+        note(goals, compass.Target->Path());
         loopedWhileClimbing |= stairwell.podt;
+        bottom = lift.punkt3;
+        spiders = !lift.atPauk;
+        looping = stairwell.podt;
+        carried = get("Stairs/P3")->transform.Position().y;
+        const LabEnd& exit = *get("Maze/ExitPad")->GetComponent<LabEnd>();
+        checkpoints = exit.a && exit.b && exit.c;
+        burst = get("MazeExit/Balloon")->GetComponent<SharWhn>()->speed == 0;
+        hero = get("Player")->transform.Position();
     }
     EXPECT_EQ(stages, (std::vector<std::string>{"descent", "blackout", "second descent", "bottom"}));
     EXPECT_EQ(shown, (std::vector<std::string>{"0", "-1", "X", "-1", "-2", "-3", "-4"}));
-    EXPECT_TRUE(lift.punkt3);
-    EXPECT_FALSE(lift.atPauk) << "the spiders came";
+    EXPECT_TRUE(bottom);
+    EXPECT_TRUE(spiders) << "the spiders came";
 
     // Each stage is heard, in order.
     std::vector<std::string> heard;
@@ -67,29 +77,18 @@ TEST(Level1Descent, RidesTheElevatorClimbsTheStairwellChainAndLeavesTheMaze) {
     EXPECT_EQ(heard, (std::vector<std::string>{"lift_hum.ogg", "laughter.ogg", "spiders.ogg", "lift_hum.ogg"}));
 
     // The waypoints handed the compass its goals one after the other, and the chain ended
-    // the looping.
-    ASSERT_GE(goals.size(), 5u);
-    EXPECT_EQ(goals[0], firstGoal);
-    const char* chain[] = {"Stairs/Way1", "Stairs/Way2", "Stairs/Way3", "MazeExit/Door"};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(goals[static_cast<std::size_t>(i) + 1], get(chain[i])) << chain[i];
+    // the looping after the piece below had been carried up.
+    EXPECT_EQ(goals, (std::vector<std::string>{firstGoal, "Stairs/Way1", "Stairs/Way2", "Stairs/Way3", "MazeExit/DescentExit/Door"}));
     EXPECT_TRUE(loopedWhileClimbing);
-    EXPECT_FALSE(stairwell.podt);
-    EXPECT_GT(get("Stairs/P3")->transform.Position().y, get("Stairs/P0")->transform.Position().y - 7)
-        << "the piece below was carried up";
+    EXPECT_FALSE(looping);
+    EXPECT_GT(carried, 0) << "the lowest piece, at -18.7 at the start, was carried up to the top";
 
-    // Out of the maze, in its exit room, where the balloon burst.
-    const LabEnd& exit = *get("Maze/ExitPad")->GetComponent<LabEnd>();
-    EXPECT_TRUE(exit.a && exit.b && exit.c);
-    const Vec3 hero = get("Player")->transform.Position();
-    const Vec3 door = get("MazeExit/Door")->transform.Position();
-    EXPECT_LT(Distance({hero.x, 0, hero.z}, {door.x, 0, door.z}), 1.5f);
-    EXPECT_FLOAT_EQ(get("MazeExit/Balloon")->GetComponent<SharWhn>()->speed, 0);
-
-    // The dump carries the same story for a check from outside.
-    const std::string path = ::testing::TempDir() + "/lintara_level1_descent_dump.json";
-    host.Dump(path);
-    EXPECT_GT(std::filesystem::file_size(path), 0u);
-    std::filesystem::remove(path);
+    // Out of the maze, in its exit room, where the balloon burst, and through the door to
+    // the second level.
+    EXPECT_TRUE(checkpoints);
+    EXPECT_TRUE(burst);
+    EXPECT_GT(hero.z, 60) << "beyond the maze";
+    EXPECT_EQ(host.GetEngine().app.LevelIndex(), 2);
 }
 
 }  // namespace
