@@ -5,7 +5,10 @@
 #include "presentation/lang.h"
 #include "presentation/level_texts.h"
 #include "presentation/menu_langvich.h"
+#include "presentation/menu_links.h"
 #include "presentation/plezz.h"
+#include "presentation/polit.h"
+#include "presentation/start_menu_zastavka.h"
 
 namespace lt {
 
@@ -15,6 +18,9 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<Lang>();
     registry.Add<LevelTexts>();
     registry.Add<ConsentStandIn>();
+    registry.Add<polit>();
+    registry.Add<MenuLinks>();
+    registry.Add<StartMenuZastavka>();
 }
 
 }  // namespace lt

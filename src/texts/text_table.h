@@ -100,6 +100,12 @@ inline constexpr TextRow kTextRows[] = {
     {"settings.sounds", "ЗВУКИ", "SOUNDS"},
     {"settings.sensitivity", "Чув-сть", "Rotation sensitivity"},
     {"settings.language", "ЯЗЫК", "LANGUAGE"},
+
+    // The privacy consent panel: the sentence, the policy link, agree, refuse.
+    {"consent.sentence", "Что бы продолжить, вы должны быть согласны с нашей", "To continue, you must agree with our"},
+    {"consent.policy", "политикой конфиденциальности", "privacy policy"},
+    {"consent.agree", "Согласен", "I agree"},
+    {"consent.refuse", "Не согласен", "I do not agree"},
 };
 
 }  // namespace lt
