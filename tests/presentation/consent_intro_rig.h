@@ -1,7 +1,7 @@
 #pragma once
 // A small main menu for the consent panel and the intro film: the panel, the film's
 // cover, six line slots, a map with its points and marker, the menu's language switch
-// (a slider alone) and a stand-in new main menu that only counts being told to fade in.
+// (a slider alone, left between its ends so it switches nothing by itself) and a stand-in new main menu that only counts being told to fade in.
 #include <string>
 
 #include "../menus/menu_host.h"
@@ -50,7 +50,7 @@ inline const char* kConsentIntroLevel = R"({"objects": [
     {"name": "Akadem", "position": [50, 4, 0]},
     {"name": "Fond", "position": [52, 4, 0]}]},
   {"name": "Menu", "components": [{"type": "FadeInRecorder"}]},
-  {"name": "Switch", "components": [{"type": "Slider"}, {"type": "MenuLangvich", "sl": "Switch", "pl": "Consent"}]},
+  {"name": "Switch", "components": [{"type": "Slider", "value": 0.5}, {"type": "MenuLangvich", "sl": "Switch", "pl": "Consent"}]},
   {"name": "Typing", "components": [{"type": "AudioSource", "clip": "sounds/click.wav"}]},
   {"name": "Intro", "components": [{"type": "StartMenuZastavka", "mg": "Menu", "camm": "Film", "al": "Al", "fon": "Canvas/Cover",
     "speedFon": 255, "colorFon": [0, 0, 0, 1], "whiteFon": [1, 1, 1, 1],
