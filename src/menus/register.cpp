@@ -1,6 +1,8 @@
 #include "menus/register.h"
 
 #include "menus/bar_hold.h"
+#include "menus/brightness_hint.h"
+#include "menus/color_jost.h"
 #include "menus/menu_game.h"
 #include "menus/menu_glav.h"
 #include "menus/new_menu.h"
@@ -17,6 +19,10 @@ void RegisterMenusComponents(ComponentRegistry& registry) {
     registry.Add<PanelToggle>();
     registry.Add<Setings>();
     registry.Add<NewMenu>();
+    registry.Add<ColorJost>();
+    registry.Add<InfoCthoEstSvet>();
+    registry.Add<ObnulNew>();
+    registry.Add<Okey>();
 }
 
 }  // namespace lt

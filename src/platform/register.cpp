@@ -23,6 +23,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/joystick.h"
+#include "platform/ui/joystick_area.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/slider.h"
@@ -52,6 +53,7 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
     registry.Add<Image>();
     registry.Add<InputField>();
     registry.Add<Joystick>();
+    registry.Add<JoystickArea>();
     registry.Add<Rect>();
     registry.Add<Scrollbar>();
     registry.Add<Slider>();

@@ -96,6 +96,11 @@ inline constexpr TextRow kTextRows[] = {
     {"quality.4", "ХОРОШАЯ", "GOOD"},
     {"quality.5", "ОЧЕНЬ ХОРОШАЯ", "VERY GOOD"},
 
+    // The hints of the game levels' settings.
+    {"hint.brightness", "Пожалуйста настройте яркость", "Please adjust the brightness"},
+    {"hint.controls", "В этом меню вы может настроить режим управления и чувствительность управления.\nДля переключения используйте стрелки.",
+     "In this menu you can adjust the control mode and control sensitivity.\nTo switch, use the arrows."},
+
     // The settings panel's page titles.
     {"settings.sounds", "ЗВУКИ", "SOUNDS"},
     {"settings.sensitivity", "Чув-сть", "Rotation sensitivity"},

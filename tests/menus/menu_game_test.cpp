@@ -30,7 +30,7 @@ protected:
           {"name": "Player", "components": [{"type": "PlayerMoveController"},
             {"type": "DocherInvent", "Scen": 1, "PlayerGame": "Player", "itemSave": ["Lom", "Fonar", "Vodka", "skotch"]}]},
           {"name": "Lom", "layer": 10}, {"name": "Fonar", "layer": 10}, {"name": "Vodka", "layer": 10}, {"name": "skotch", "layer": 10},
-          {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [{"include": "1/menu.json"}]}]})");
+          {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [{"include": "1/hud.json"}, {"include": "1/menu.json"}]}]})");
         game.Frames();
     }
     MenuGame& Menu() { return game.Get<MenuGame>(M); }

@@ -40,10 +40,18 @@ Vec2 Joystick::VectorFor(Vec2 offset) const {
 
 Vec2 Joystick::OffsetOf(Vec2 screen) const {
     Placement pl = Rect::Of(Object());
-    return pl.toScreen.Inverse().Apply(screen) - pl.rect.Center();
+    return pl.toScreen.Inverse().Apply(screen) - (origin_ ? *origin_ : pl.rect.Center());
+}
+
+void Joystick::HoldFrom(const PointerEvent& e) {
+    origin_.reset();
+    origin_ = OffsetOf(e.screen) + Rect::Of(Object()).rect.Center();
+    finger_ = e.pointer;
+    fingerOffset_ = {};
 }
 
 void Joystick::OnPointerDown(const PointerEvent& e) {
+    origin_.reset();
     finger_ = e.pointer;
     fingerOffset_ = OffsetOf(e.screen);
 }

@@ -59,6 +59,10 @@ public:
     // Lets go of the finger and tells the listeners (the joystick was hidden).
     void Reset();
 
+    // A finger that went down elsewhere (a look area, see JoystickArea) holds the
+    // joystick, and its offset is measured from where it went down.
+    void HoldFrom(const PointerEvent& e);
+
     bool AcceptsPointer(long long) const override { return !finger_ && IsActiveAndEnabled(); }
     void OnPointerDown(const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override;
@@ -77,6 +81,7 @@ private:
     int lastSub_ = 0;
 
     std::optional<long long> finger_;
+    std::optional<Vec2> origin_;  // own units; the centre when empty
     Vec2 fingerOffset_;
     Vec2 vector_;
     bool touched_ = false;
