@@ -97,10 +97,15 @@ Mix_Chunk* Audio::Chunk(const std::string& clip) {
     return chunks_[clip] = chunk;
 }
 
-int Audio::StartVoice(const AudioSource* source, const std::string& clip, float volume, bool loop) {
+int Audio::StartVoice(const AudioSource* source, const std::string& clip, float volume, bool loop,
+                      const AudioSource* from) {
     played_.push_back(clip);
     calls_.push_back("play " + clip);
     if (clip.empty()) return 0;
+    if (!from) from = source;
+    heard_.push_back({clip, from ? from->Object().Path() : std::string(),
+                      source ? EffectiveVolume(*source) : OneShotVolume(volume),
+                      from ? from->Svc().time->frame : (frame_ ? *frame_ : 0)});
     Voice v{source, clip, volume, loop, -1, 0};
     if (device_) {
         Mix_Chunk* chunk = Chunk(clip);
@@ -169,8 +174,8 @@ bool Audio::IsPlaying(const AudioSource& source) const {
     return v != voices_.end() && VoiceAlive(v->second, it->second);
 }
 
-void Audio::PlayOneShot(const std::string& clip, float volume) {
-    int id = StartVoice(nullptr, clip, volume, false);
+void Audio::PlayOneShot(const std::string& clip, float volume, const AudioSource* from) {
+    int id = StartVoice(nullptr, clip, volume, false, from);
     if (id && device_) Mix_Volume(voices_[id].channel, static_cast<int>(std::lround(OneShotVolume(volume) * MIX_MAX_VOLUME)));
 }
 
@@ -186,6 +191,8 @@ float Audio::EffectiveVolume(const AudioSource& source) const {
         }
     return v;
 }
+
+void Audio::OnLevelLoaded(Scene& scene) { frame_ = &scene.Svc().time->frame; }
 
 void Audio::EndFrame(Scene& scene) {
     // Objects shown or hidden this frame start or stop their sources.

@@ -45,10 +45,25 @@ public:
     // The clip paths played, in order, and every call as "play <clip>" / "stop <clip>".
     const std::vector<std::string>& PlayedClips() const { return played_; }
     const std::vector<std::string>& Calls() const { return calls_; }
-    void ClearRecord() { played_.clear(); calls_.clear(); }
+    // Every sound started, as the scene dump tells them: the clip, the path of the object
+    // whose source played it ("" for a sound of no object), the gain it started at (its
+    // volume after the master volume, muting and distance) and the frame.
+    struct HeardSound {
+        std::string clip;
+        std::string source;
+        float gain = 0;
+        long long frame = 0;
+    };
+    const std::vector<HeardSound>& Heard() const { return heard_; }
+    void ClearRecord() {
+        played_.clear();
+        calls_.clear();
+        heard_.clear();
+    }
 
     // A sound not tied to a source (buttons, one-off stings); it plays to its end.
-    void PlayOneShot(const std::string& clip, float volume = 1);
+    // `from`, when given, is the source that asked for it (for the record).
+    void PlayOneShot(const std::string& clip, float volume = 1, const AudioSource* from = nullptr);
     // The clip's full path under assets/ (or assets/sounds/), and its length in seconds:
     // 0 when it cannot be read (reported once).
     std::string ResolveClip(const std::string& clip) const;
@@ -66,6 +81,7 @@ public:
     // distance from the listener when it is spatial.
     float EffectiveVolume(const AudioSource& source) const;
 
+    void OnLevelLoaded(Scene& scene) override;
     void EndFrame(Scene& scene) override;
     void OnLevelUnloading(Scene& scene) override;
 
@@ -81,7 +97,8 @@ private:
     struct Tracked {
         bool wasActive = false;
     };
-    int StartVoice(const AudioSource* source, const std::string& clip, float volume, bool loop);
+    int StartVoice(const AudioSource* source, const std::string& clip, float volume, bool loop,
+                   const AudioSource* from = nullptr);
     void EndVoice(int id);
     bool VoiceAlive(const Voice& v, int id) const;
     Mix_Chunk* Chunk(const std::string& clip);
@@ -102,6 +119,8 @@ private:
     std::vector<int> channelOwner_;  // voice id per mixer channel
     std::set<std::string> reported_;
     std::vector<std::string> played_, calls_;
+    std::vector<HeardSound> heard_;
+    const long long* frame_ = nullptr;  // the loop's frame counter, from the level
     int lastVoice_ = 0;
 };
 

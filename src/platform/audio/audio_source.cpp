@@ -32,7 +32,7 @@ void AudioSource::SetClip(const std::string& path) {
 }
 
 void AudioSource::PlayOneShot(const std::string& path, float volumeScale) {
-    Svc().audio->PlayOneShot(path, volume * volumeScale * (mute ? 0.0f : 1.0f));
+    Svc().audio->PlayOneShot(path, volume * volumeScale * (mute ? 0.0f : 1.0f), this);
 }
 
 }  // namespace lt

@@ -1,9 +1,14 @@
 #include "platform/level/scene_dump.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 
+#include "platform/audio/audio.h"
+#include "platform/loop/log.h"
+#include "platform/loop/time.h"
 #include "platform/math/numbers.h"
+#include "platform/services/services.h"
 
 namespace lt {
 
@@ -23,6 +28,33 @@ void TidyFloats(json& j) {
     if (j.is_number_float()) j = Tidy(j.get<float>());
     else if (j.is_array() || j.is_object())
         for (auto& e : j) TidyFloats(e);
+}
+json LogLines(const Log& log) {
+    json out = json::array();
+    for (std::size_t i = 0; i < log.Lines().size(); ++i) out.push_back({{"frame", log.Frames()[i]}, {"line", log.Lines()[i]}});
+    return out;
+}
+
+// What happened and what is still going on: every sound, both logs, the waiting sequences.
+void DumpHistory(const Scene& scene, json& out) {
+    Services& s = scene.Svc();
+    json sounds = json::array();
+    for (const Audio::HeardSound& h : s.audio->Heard())
+        sounds.push_back({{"frame", h.frame},
+                          {"clip", h.clip},
+                          {"source", h.source.empty() ? json(nullptr) : json(h.source)},
+                          {"gain", Tidy(h.gain)}});
+    out["sounds"] = sounds;
+    out["log"] = LogLines(*s.log);
+    out["diagnostics"] = LogLines(*s.diag);
+    json sequences = json::array();
+    for (const Scene::RunningSequence& r : scene.RunningSequences()) {
+        json entry = {{"object", r.owner->Object().Path()}, {"component", r.owner->TypeName()}};
+        if (r.nextFrame) entry["waits"] = "next frame";
+        else entry["waits"] = {{"until", Tidy(float(r.resumeAt))}, {"seconds", Tidy(float(std::max(0.0, r.resumeAt - s.time->time)))}};
+        sequences.push_back(entry);
+    }
+    out["sequences"] = sequences;
 }
 }  // namespace
 
@@ -57,7 +89,9 @@ json DumpScene(const Scene& scene, int levelIndex) {
                            {"eulerAngles", V3(o->transform.EulerAngles())},
                            {"components", comps}});
     }
-    return {{"level", levelIndex}, {"objects", objects}, {"buttons", wiring}};
+    json out = {{"level", levelIndex}, {"objects", objects}, {"buttons", wiring}};
+    DumpHistory(scene, out);
+    return out;
 }
 
 void WriteSceneDump(const Scene& scene, int levelIndex, const std::string& path) {

@@ -34,6 +34,8 @@ Engine::Engine(EngineDef def)
     store_ = def_.store ? std::move(def_.store) : OpenMemoryStore();
     log.echo = def_.echoLog;
     diag.echo = def_.echoLog;
+    log.clock = &time.frame;
+    diag.clock = &time.frame;
     input.screenWidth = def_.width;
     input.screenHeight = def_.height;
     services.time = &time;

@@ -295,6 +295,16 @@ void Scene::StartSequence(Component& owner, Sequence sequence) {
     Resume(*sequences_.back());
 }
 
+std::vector<Scene::RunningSequence> Scene::RunningSequences() const {
+    std::vector<RunningSequence> out;
+    for (auto& r : sequences_) {
+        if (r->dead) continue;
+        auto& p = r->sequence.handle().promise();
+        out.push_back({r->owner, p.waitSeconds <= 0, p.resumeAt});
+    }
+    return out;
+}
+
 void Scene::StopSequences(const Component& owner) {
     for (auto& r : sequences_)
         if (r->owner == &owner) r->dead = true;

@@ -20,7 +20,7 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    Services& Svc() { return *services_; }
+    Services& Svc() const { return *services_; }
 
     // Creates an object at the end of the order (as the last child of `parent`, or a root).
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
@@ -76,6 +76,13 @@ public:
     void StartSequence(Component& owner, Sequence sequence);
     void StopSequences(const Component& owner);
     std::size_t SequenceCount() const { return sequences_.size(); }
+    // The sequences still running, in the order they started, and what each waits for.
+    struct RunningSequence {
+        const Component* owner;
+        bool nextFrame;   // waits for the next frame, else until `resumeAt`
+        double resumeAt;  // scaled game time
+    };
+    std::vector<RunningSequence> RunningSequences() const;
 
     // Called by objects as their state changes.
     void OnActivated(GameObject& object);
