@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/physics/ray.h"
+#include "platform/math/ray.h"
 
 namespace lt {
 

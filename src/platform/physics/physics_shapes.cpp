@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/physics/physics_proxies.h"
-#include "platform/render/mesh_data.h"
+#include "platform/math/mesh_data.h"
 
 namespace lt::physics {
 

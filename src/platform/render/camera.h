@@ -1,7 +1,7 @@
 #pragma once
 // A view into the level. Every enabled camera on an active object draws, in ascending
 // `depth` (a higher depth draws later, over the lower ones).
-#include "platform/physics/ray.h"
+#include "platform/math/ray.h"
 #include "platform/scene/component.h"
 #include "platform/scene/registry.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/render/mesh_data.h"
+#include "platform/math/mesh_data.h"
 
 namespace lt {
 

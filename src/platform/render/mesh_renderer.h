@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/render/material.h"
-#include "platform/render/mesh_data.h"
+#include "platform/math/mesh_data.h"
 #include "platform/scene/link.h"
 
 namespace lt {

@@ -4,7 +4,7 @@
 
 #include "engine_fixture.h"
 #include "platform/math/numbers.h"
-#include "platform/physics/ray.h"
+#include "platform/math/ray.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_math.h"
 

@@ -2,7 +2,7 @@
 #include <map>
 
 #include "platform/math/numbers.h"
-#include "platform/render/mesh_data.h"
+#include "platform/math/mesh_data.h"
 
 namespace lt {
 

@@ -7,7 +7,7 @@
 
 #include "platform/app/game_files.h"
 #include "platform/math/numbers.h"
-#include "platform/render/mesh_data.h"
+#include "platform/math/mesh_data.h"
 
 namespace lt {
 

@@ -1,4 +1,4 @@
-#include "platform/physics/ray.h"
+#include "platform/math/ray.h"
 
 namespace lt {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/mesh_data.h"
+#include "platform/math/mesh_data.h"
 
 namespace lt::test {
 namespace {
