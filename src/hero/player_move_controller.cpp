@@ -59,8 +59,12 @@ void PlayerMoveController::OnUpdate() {
     const float dt = Svc().time->delta;
 
     // Only a damaging landing resets it, so a hard fall onto plain ground is charged later.
+    // A landing is charged as the body enters the landing floor, a step or two before the
+    // floor has stopped it: the speed it still shows until then is the fall just charged,
+    // not a new one, or walking off the landing floor and back on would charge it again.
     const float down = -body.Velocity().y;
-    if (SpeedDown < down) SpeedDown = down;
+    if (landing_ && down < kHardLanding) landing_ = false;
+    if (!landing_ && SpeedDown < down) SpeedDown = down;
 
     SetUpMode(speedMovements);
 
@@ -197,6 +201,7 @@ void PlayerMoveController::OnTriggerEnter(Collider& other) {
         const float damage = 6 * SpeedDown;
         herovInvent->Heps -= damage;
         SpeedDown = 0;
+        landing_ = true;
         Bleed(10);
         Svc().log->Line("Bbb -" + FormatFloat(damage));
     }

@@ -134,6 +134,7 @@ private:
     // that removal unsubscribes from it even if the link was pointed elsewhere since.
     Link<Joystick> subscribedTo_;
     int movedSub_ = 0, touchSub_ = 0;
+    bool landing_ = false;  // a landing was charged and the body is still stopping
 };
 
 }  // namespace lt

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 
+#include "hero/docher_invent.h"
 #include "platform/app/game_files.h"
 #include "platform/app/host.h"
 #include "platform/math/numbers.h"
@@ -71,6 +72,40 @@ TEST(Level1Script, TheCrowbarIsTakenInHandAndTheDropHurts) {
         ASSERT_TRUE(o) << item;
         EXPECT_EQ((*o)["layer"], 10) << item;
     }
+}
+
+// One fall is charged once: after the landing the hero walks east off the landing floor
+// into the next room and back onto it, and nothing more is taken.
+TEST(Level1Script, OneFallIsChargedOnceAfterWalkingOffTheLandingAndBack) {
+    HostDef def;
+    def.headless = true;
+    def.echoLog = false;
+    def.levelsDir = GameRoot() + "/levels";
+    Host host(def);
+    host.GetEngine().LoadLevel(1);
+    host.SetScript(LoadScript(GameRoot() + "/tests/hero/scripts/level1_land_out_and_in.txt"));
+    auto landings = [&] {
+        std::vector<float> damage;
+        for (const std::string& line : host.GetEngine().log.Lines())
+            if (line.rfind("Bbb -", 0) == 0) damage.push_back(*ParseFloat(line.substr(5)));
+        return damage;
+    };
+    GameObject& hero = *host.GetEngine().GetScene().Find("Player");
+    const DocherInvent& state = *hero.GetComponent<DocherInvent>();
+
+    while (host.Elapsed() < 14.4) host.Frame(1.0f / 60);
+    ASSERT_EQ(landings().size(), 1u) << "the drop lands hard";
+    const float afterLanding = state.Heps;
+    EXPECT_NEAR(afterLanding, 100 - landings()[0], 1e-3f);
+
+    while (host.Elapsed() < 18.2) host.Frame(1.0f / 60);
+    EXPECT_GT(hero.transform.Position().x, 5.2f) << "off the landing floor, in the next room";
+    while (host.Elapsed() < 21.5) host.Frame(1.0f / 60);
+    EXPECT_LT(hero.transform.Position().x, 4.5f) << "back on the landing floor";
+    EXPECT_LT(hero.transform.Position().y, -1.0f) << "downstairs";
+
+    EXPECT_EQ(landings().size(), 1u) << "the same fall was charged again";
+    EXPECT_FLOAT_EQ(state.Heps, afterLanding);
 }
 
 // Noclip and the full lighting are rewards: with a fresh store no control the player can
