@@ -103,15 +103,19 @@ int Run(const RunOptions& o) {
         using Clock = std::chrono::steady_clock;
         auto last = Clock::now();
         double played = 0;
+        // A recorded or scripted run steps 1/60 s a frame, as its headless replay does, so
+        // --seconds and the script's times count the same game frames however slowly the
+        // window draws; a player's run follows the wall clock.
+        const bool gameFrames = !o.record.empty() || !o.script.empty();
+        const long long frames = o.seconds ? static_cast<long long>(*o.seconds * 60.0 + 0.5) : 0;
         if (engine.time.targetFrameRate <= 0) engine.time.targetFrameRate = 60;
-        for (;;) {
+        for (long long frame = 0;; ++frame) {
             auto now = Clock::now();
             float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
             if (dt <= 0) dt = 1.0f / 1000;
-            // A recorded run steps 1/60 s a frame, as its headless replay will.
-            if (!o.record.empty()) dt = 1.0f / 60;
+            if (gameFrames) dt = 1.0f / 60;
             last = now;
-            bool lastFrame = o.seconds && played + dt >= *o.seconds;
+            bool lastFrame = o.seconds && (gameFrames ? frame + 1 >= frames : played + dt >= *o.seconds);
             if (lastFrame && !o.screenshot.empty()) {
                 // Drawn before it is presented, so the capture is this frame.
                 host.SetScreenshotOnNextFrame(o.screenshot);

@@ -15,6 +15,7 @@
 #include "test_components.h"
 #include "platform/app/host.h"
 #include "platform/app/recorder.h"
+#include "platform/app/runner.h"
 #include "platform/loop/input.h"
 #include "platform/loop/time.h"
 #include "platform/render/window.h"
@@ -274,6 +275,30 @@ TEST_F(RecordedRun, AScriptedRunRecordsItsLinesOnce) {
               "0.400 stick left 0.5 0\n"
               "0.500 advert skipped\n"
               "# the run ended after 60 frames: --seconds 1\n");
+}
+
+// A scripted window run counts game frames, as headless does: --seconds 1.5 is 90 frames
+// of 1/60 s however long the window takes to draw them, and the script's last line runs.
+TEST_F(RecordedRun, AScriptedWindowRunCountsGameFrames) {
+    std::ofstream(dir + "/clock.script") << "0 stick left 0 1\n"
+                                            "1.48 press \"Canvas/Go\"\n";
+    RunOptions o;
+    o.levelsDir = dir + "/levels";
+    o.dataDir = dir + "/data";
+    o.seconds = 1.5;
+    o.script = dir + "/clock.script";
+    o.dump = dir + "/clock.json";
+    std::filesystem::create_directories(o.dataDir);
+    if (RunGame(o) != 0 || !std::filesystem::exists(o.dump)) GTEST_SKIP() << "no window";
+    auto dump = nlohmann::json::parse(Read(o.dump));
+    for (auto& obj : dump["objects"])
+        if (obj["path"] == "Tally") {
+            const auto& tally = obj["components"][0]["fields"];
+            EXPECT_EQ(tally["clicks"], 1) << "the script's last line ran";
+            EXPECT_NEAR(tally["walked"][1].get<float>(), 1.5f, 1e-3f) << "90 frames of 1/60 s";
+            return;
+        }
+    FAIL() << "no Tally in the dump";
 }
 
 // The game's first level: walking on the keys, looking with the mouse, a tap and an aim
