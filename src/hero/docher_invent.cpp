@@ -4,6 +4,7 @@
 #include "equipment/items.h"
 #include "hero/hooks.h"
 #include "persistence/keys.h"
+#include "platform/audio/audio.h"
 #include "platform/loop/input.h"
 #include "platform/loop/time.h"
 #include "platform/math/numbers.h"
@@ -139,6 +140,7 @@ void DocherInvent::PickUp() {
     if (const ItemFacts* facts = ItemNamed(o.name)) {
         LockItem = &o.transform;
         TakeIntoHand(o, *facts, *Arm, IntoHand::PickedUp);
+        if (Svc().audio) Svc().audio->PlayOneShot("pickup.wav", 0.8f);
         AddHandChildren();
         Refresh();
     } else if (o.name == "Vzz") {

@@ -2,6 +2,7 @@
 
 #include "hero/died_colider.h"
 #include "hero/docher_invent.h"
+#include "hero/footsteps.h"
 #include "hero/game_over.h"
 #include "hero/player_move_controller.h"
 #include "hero/vozvrat.h"
@@ -15,6 +16,7 @@ void RegisterHeroComponents(ComponentRegistry& registry) {
     registry.Add<GameOver>();
     registry.Add<DiedColider>();
     registry.Add<Vozvrat>();
+    registry.Add<Footsteps>();
 }
 
 }  // namespace lt
