@@ -49,8 +49,10 @@ TEST_P(RocketBurn, LitByStaaartClimbsAlongItsUpAxisAndBurstsWhenTheCountdownRuns
     const Vec3 v = rocket.GetComponent<RigidBody>()->Velocity();
     EXPECT_NEAR(Dot(v, up), 2.5f, 1e-3);
 
+    // A burst rocket is removed at the end of its frame, so it is read only while it is there.
     Vec3 lastPosition;
     ASSERT_TRUE(lv.RunUntil([&] {
+        if (!lv.Find("Rocket")) return true;
         if (!r.Burst()) lastPosition = rocket.transform.Position();
         return r.Burst();
     }, 3));
@@ -84,12 +86,16 @@ class RocketContact : public ::testing::TestWithParam<Contact> {};
 TEST_P(RocketContact, ReactsToWhatTouchesIt) {
     const Contact& c = GetParam();
     WorldLevel lv(RocketLevel(c.type, c.other), kBlastTemplate);
-    SmallRocket& r = *lv.Obj("Rocket").GetComponent<SmallRocket>();  // kept after its removal
+    SmallRocket& r = *lv.Obj("Rocket").GetComponent<SmallRocket>();
     lv.Frames(2);
-    EXPECT_EQ(r.b, c.lit);
-    EXPECT_EQ(r.Burst(), c.burstAtOnce);
+    // A rocket that burst is removed with its component, so only one still there is read.
+    const bool gone = lv.Find("Rocket") == nullptr;
+    EXPECT_EQ(gone, c.burstAtOnce);
+    if (!gone) {
+        EXPECT_EQ(r.b, c.lit);
+        EXPECT_FALSE(r.Burst());
+    }
     EXPECT_EQ(lv.Count("Blast"), c.burstAtOnce ? 1 : 0);
-    EXPECT_EQ(lv.Find("Rocket") == nullptr, c.burstAtOnce);
     if (c.burstAtOnce) {
         // It never burned: no flame was shown, the blast is where the rocket stood.
         EXPECT_FALSE(lv.Find("Rocket/Flame"));
