@@ -13,6 +13,8 @@ using test::DeathRig;
 constexpr const char* kPrompt = "Canvas/Rating/Prompt";
 constexpr float kOt = 100, kDov = 200;  // the bounds the test level gives
 
+// The level gives `T` false here, so only the start-up can set it: a positive stored
+// countdown goes on (and runs), a drawn one leaves `T` as the level has it.
 TEST(Plezz, TheFirstCountdownIsDrawnUnlessAPositiveOneIsStored) {
     struct Case {
         const char* name;
@@ -29,7 +31,11 @@ TEST(Plezz, TheFirstCountdownIsDrawnUnlessAPositiveOneIsStored) {
         SCOPED_TRACE(c.name);
         DeathRig rig;
         if (c.stored) rig.store().SetFloat(keys::kRatingTimer, *c.stored);
-        rig.Load();
+        std::string level = test::kDeathLevel;
+        const std::string tuned = R"("speed": 1, "ot")";
+        ASSERT_NE(level.find(tuned), std::string::npos);
+        level.replace(level.find(tuned), tuned.size(), R"("speed": 1, "T": false, "ot")");
+        rig.Load(level);
         rig.engine().time.timeScale = 0;  // only the start runs
         rig.Run(0.05f);
         const Plezz& p = rig.prompt();
@@ -39,7 +45,7 @@ TEST(Plezz, TheFirstCountdownIsDrawnUnlessAPositiveOneIsStored) {
         } else {
             EXPECT_EQ(p.Timmer, *c.stored);
         }
-        EXPECT_TRUE(p.T);
+        EXPECT_EQ(p.T, !c.drawn);
     }
 }
 

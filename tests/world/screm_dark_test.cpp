@@ -3,50 +3,55 @@
 
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include "equipment/equipment_fixture.h"
-#include "platform/loop/random.h"
 #include "world/screm_dark.h"
 
 namespace lt::test::equip {
 namespace {
 
-// The level: hero at (0, 1, 0), dist 4, extra distance 1 to 3, hidden closer than 2 or
-// farther than 30.
-TEST(DarkScare, PlacesTheFigureDiagonallyInTheDrawnQuadrantAndBand) {
-    struct Quadrant {
-        float sx, sz;
-    };
-    const Quadrant quadrants[4] = {{+1, +1}, {-1, +1}, {+1, -1}, {-1, -1}};
-    std::set<int> seen;
+// The level: dist 4, extra distance 1 to 3, hidden closer than 2 or farther than 30.
+// The rule: the figure stands at the hero's height, diagonally off him, each of its x and
+// z offsets between dist + min and dist + max in size; the quadrant and the two offsets
+// are drawn, so over many seeds every quadrant comes up and the offsets differ.
+TEST(DarkScare, PlacesTheFigureDiagonallyInADrawnQuadrantAndBand) {
+    const Vec3 hero{3, 1.5f, -2};
+    std::set<std::pair<bool, bool>> quadrants;
+    std::set<float> offsets;
+    bool unequal = false;
     for (std::uint64_t seed = 1; seed <= 24; ++seed) {
         SCOPED_TRACE(seed);
         EquipmentLevel lv("", seed);
         lv.Frame();
-        lv.Obj("Hero").transform.SetPosition({3, 1.5f, -2});
-        // The shared source's next draws, in the order the scare takes them.
-        Random next = lv.GetEngine().random;
-        const int k = next.Range(0, 4);
-        const float r1 = next.Range(1.0f, 3.0f);
-        const float r2 = next.Range(1.0f, 3.0f);
-        ASSERT_GE(k, 0);
-        ASSERT_LT(k, 4);
-        seen.insert(k);
-
-        EquipmentLevel::Call(lv.Get<ScremDark>("DarkScare"), "SetScrim");
+        lv.Obj("Hero").transform.SetPosition(hero);
         GameObject& figure = lv.Obj("DarkScare/Figure");
+        ASSERT_FALSE(figure.ActiveSelf());
+        EquipmentLevel::Call(lv.Get<ScremDark>("DarkScare"), "SetScrim");
         EXPECT_TRUE(figure.ActiveSelf());
-        const Vec3 d = figure.transform.Position() - Vec3{3, 1.5f, -2};
-        EXPECT_NEAR(d.x, quadrants[k].sx * (4 + r1), 1e-5);
+        const Vec3 d = figure.transform.Position() - hero;
         EXPECT_NEAR(d.y, 0, 1e-6);
-        EXPECT_NEAR(d.z, quadrants[k].sz * (4 + r2), 1e-5);
-        // Never on an axis: both offsets lie in dist + [min, max].
-        EXPECT_GE(std::fabs(d.x), 5 - 1e-5);
-        EXPECT_LE(std::fabs(d.x), 7 + 1e-5);
-        EXPECT_GE(std::fabs(d.z), 5 - 1e-5);
-        EXPECT_LE(std::fabs(d.z), 7 + 1e-5);
+        for (float off : {d.x, d.z}) {
+            EXPECT_GE(std::fabs(off), 4 + 1 - 1e-5);
+            EXPECT_LE(std::fabs(off), 4 + 3 + 1e-5);
+        }
+        quadrants.insert({d.x > 0, d.z > 0});
+        offsets.insert(std::fabs(d.x));
+        unequal = unequal || std::fabs(std::fabs(d.x) - std::fabs(d.z)) > 1e-3f;
+
+        // Called again, it places the figure anew around where the hero is now.
+        const Vec3 before = figure.transform.Position();
+        const Vec3 moved{-8, 1.5f, 6};
+        lv.Obj("Hero").transform.SetPosition(moved);
+        EquipmentLevel::Call(lv.Get<ScremDark>("DarkScare"), "SetScrim");
+        const Vec3 again = figure.transform.Position() - moved;
+        EXPECT_NE(figure.transform.Position(), before);
+        EXPECT_GE(std::fabs(again.x), 5 - 1e-5);
+        EXPECT_LE(std::fabs(again.x), 7 + 1e-5);
     }
-    EXPECT_EQ(seen.size(), 4u) << "the seeds should reach every quadrant";
+    EXPECT_EQ(quadrants.size(), 4u) << "the seeds should reach every quadrant";
+    EXPECT_GT(offsets.size(), 12u) << "the extra distance should be drawn, not fixed";
+    EXPECT_TRUE(unequal) << "x and z should take separate draws";
 }
 
 TEST(DarkScare, HidesTheFigureInTheNextStepWhenTooCloseOrTooFar) {
