@@ -16,6 +16,7 @@
 #include "platform/loop/time.h"
 #include "platform/scene/object.h"
 #include "platform/ui/ui_system.h"
+#include "support/operations.h"
 
 namespace lt::test::equip {
 
@@ -149,13 +150,7 @@ public:
     }
     double FixedTime() { return GetEngine().time.fixedTime; }
     // Runs a component's operation by the name buttons use.
-    static void Call(Component& c, const std::string& operation) {
-        OperationList ops;
-        c.Operations(ops);
-        for (auto& op : ops.ops)
-            if (operation == op.name) return op.call();
-        throw std::runtime_error(std::string(c.TypeName()) + " has no operation " + operation);
-    }
+    static void Call(Component& c, const std::string& operation) { RunOperation(c, operation); }
     // Presses an on-screen button the way a touch does; fails the test when it cannot.
     void Press(const std::string& path) { ASSERT_TRUE(GetEngine().services.ui->Press(Obj(path))) << path; }
 

@@ -7,6 +7,7 @@
 #include "platform/physics/mesh_collider.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "support/operations.h"
 
 namespace lt::test {
 namespace {
@@ -20,13 +21,7 @@ protected:
     }
     bool Held(GameObject& item) { return item.transform.Parent() == &Arm() && item.layer == 11 && !item.ActiveSelf(); }
     // Runs the slot button's operation, as the inventory panel does.
-    void Choose(int slot) {
-        OperationList ops;
-        State().Operations(ops);
-        const std::string op = "Itme" + std::to_string(slot);
-        for (auto& o : ops.ops)
-            if (op == o.name) o.call();
-    }
+    void Choose(int slot) { RunOperation(State(), "Itme" + std::to_string(slot)); }
     void Pick(const char* name) {
         PlaceAhead(Item(name), 1.5f);
         Frames(3);

@@ -14,6 +14,7 @@
 #include "platform/loop/time.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
+#include "support/operations.h"
 
 namespace lt::test::world {
 
@@ -92,13 +93,7 @@ public:
     }
 
     // Runs a component's operation by the name buttons use.
-    static void Call(Component& c, const std::string& operation) {
-        OperationList ops;
-        c.Operations(ops);
-        for (auto& op : ops.ops)
-            if (operation == op.name) return op.call();
-        throw std::runtime_error(std::string(c.TypeName()) + " has no operation " + operation);
-    }
+    static void Call(Component& c, const std::string& operation) { RunOperation(c, operation); }
 
 private:
     std::string dir_;
