@@ -77,9 +77,9 @@ TEST(FrameOrder, StepsThenTriggersThenFramesThenSequencesThenLateThenDrawingThen
     HostDef def;
     def.levelsDir = dir;
     def.echoLog = false;
+    LoggingModule module;  // outlives the host, whose engine calls it while unloading
     Host host(def);
     Engine& e = host.GetEngine();
-    LoggingModule module;
     module.log = &e.log;
     e.AddModule(module);
     e.LoadLevel(0);

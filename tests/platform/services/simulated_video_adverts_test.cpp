@@ -31,7 +31,7 @@ SimulatedVideoDef Def(bool headless) {
 
 // An engine with an empty level and the service as its module.
 struct Rig {
-    explicit Rig(bool headless = true) : engine(test::MakeEngine()), video(Def(headless)) {
+    explicit Rig(bool headless = true) : video(Def(headless)), engine(test::MakeEngine()) {
         engine->services.ui = &ui;
         engine->services.video = &video;
         engine->AddModule(ui);
@@ -50,9 +50,10 @@ struct Rig {
         ASSERT_TRUE(content);
         video.Show(*content, [this](ShowResult r) { results.push_back(r); });
     }
-    std::unique_ptr<Engine> engine;
+    // The modules outlive the engine, which calls them while it unloads its level.
     UiSystem ui;
     SimulatedVideoAdverts video;
+    std::unique_ptr<Engine> engine;
     std::vector<ShowResult> results;
 };
 

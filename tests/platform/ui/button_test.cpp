@@ -115,8 +115,8 @@ TEST_F(ButtonTest, ATouchClicksWhenItLiftsOverTheButton) {
 }
 
 TEST(ButtonLevelFile, WiringIsWrittenAsEntriesOfOnClick) {
+    UiSystem ui;  // outlives the engine, which calls it while unloading
     auto e = MakeEngine();
-    UiSystem ui;
     e->services.ui = &ui;
     e->AddModule(ui);
     std::vector<std::string> log;
