@@ -36,7 +36,7 @@ constexpr const char* kLevel = R"({"objects": [
   {"name": "Lom", "layer": 10, "position": [5, 0.5, 5], "components": [
     {"type": "RigidBody"}, {"type": "CapsuleCollider", "radius": 0.05, "height": 0.9}]},
   {"name": "Fonar", "layer": 10, "position": [6, 0.5, 5], "components": [
-    {"type": "RigidBody"}, {"type": "MeshCollider", "mesh": "cylinder", "convex": true}]},
+    {"type": "RigidBody"}, {"type": "MeshCollider", "mesh": "box", "convex": true}]},
   {"name": "Vodka", "layer": 10, "position": [7, 0.5, 5], "components": [
     {"type": "RigidBody"}, {"type": "MeshCollider", "mesh": "cylinder", "convex": true}]},
   {"name": "skotch", "layer": 10, "position": [8, 0.5, 5], "components": [
