@@ -1,5 +1,7 @@
 #include "hero/register.h"
 
+#include "hero/camera_helpers.h"
+
 #include "hero/died_colider.h"
 #include "hero/docher_invent.h"
 #include "hero/footsteps.h"
@@ -12,6 +14,11 @@ namespace lt {
 
 void RegisterHeroComponents(ComponentRegistry& registry) {
     registry.Add<PlayerMoveController>();
+    registry.Add<Fpp>();
+    registry.Add<TargetCamera>();
+    registry.Add<SmolCam>();
+    registry.Add<ScriptsFPS>();
+    registry.Add<MakeScreenshotByMouseClick>();
     registry.Add<DocherInvent>();
     registry.Add<GameOver>();
     registry.Add<DiedColider>();

@@ -33,6 +33,7 @@ EngineDef MakeEngineDef(const HostDef& def) {
 
 Host::Host(HostDef def) : def_(std::move(def)) {
     engine_ = std::make_unique<Engine>(MakeEngineDef(def_));
+    engine_->app.SetDataDir(def_.dataDir);
     if (!def_.dataDir.empty()) {
         std::filesystem::create_directories(def_.dataDir);
         engine_->SetStore(OpenFileStore(def_.dataDir + "/settings.db", engine_->diag));
@@ -82,6 +83,11 @@ bool Host::Frame(float dt) {
         RunCommand(script_[next_++]);
     }
     engine_->Frame(dt);
+    for (const std::string& path : engine_->app.TakeScreenshotRequests()) {
+        std::string error;
+        if (!window_) engine_->diag.Line("screenshot " + path + ": headless, there is no frame to capture");
+        else if (!window_->Screenshot(path, &error)) engine_->diag.Line("screenshot " + path + ": " + error);
+    }
     if (!pendingShot_.empty()) {
         if (window_) window_->Screenshot(pendingShot_);
         else engine_->diag.Line("screenshot " + pendingShot_ + ": headless, there is no frame to capture");

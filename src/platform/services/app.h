@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lt {
@@ -39,6 +40,15 @@ public:
         levelIndex_ = index;
     }
 
+    // The player's data folder ("" when nothing is kept on disk).
+    const std::string& DataDir() const { return dataDir_; }
+    void SetDataDir(std::string dir) { dataDir_ = std::move(dir); }
+
+    // Captures the screen to a PNG file at the end of the frame (a window only; headless
+    // there is no frame, which is logged). A failed write is logged, not fatal.
+    void RequestScreenshot(std::string path) { screenshots_.push_back(std::move(path)); }
+    std::vector<std::string> TakeScreenshotRequests() { return std::exchange(screenshots_, {}); }
+
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
 
@@ -57,6 +67,8 @@ private:
     bool levelSet_ = false;
     bool quitRequested_ = false;
     std::vector<std::string> opened_;
+    std::string dataDir_;
+    std::vector<std::string> screenshots_;
 };
 
 }  // namespace lt
