@@ -81,7 +81,7 @@ TEST(Screenshot, WithoutADataFolderNothingIsWrittenAndTheGameGoesOn) {
     game.LoadLevel(1);
     game.GetHost().SetScript(ParseScript("0 key g\n", "shot.script"));
     game.Frames(3);
-    EXPECT_EQ(game.Get<MakeScreenshotByMouseClick>("Canvas/Hud").counter, 1);
+    EXPECT_EQ(game.Get<MakeScreenshotByMouseClick>("Screenshots").counter, 1);
 }
 
 TEST(SmolCam, TurnsItsObjectTowardsTheTargetAndTargetCameraFacesTheCamera) {
