@@ -121,7 +121,10 @@ void NewMenu::GraSet() {
     if (auto name = Localised(kQualityNames[namberGraf], LanguageOf(Langvich))) Grafics->text = *name;
 }
 
-void NewMenu::Переход() { actFon = true; }
+void NewMenu::Переход() {
+    actFon = true;
+    if (menu) menu->SetActive(true);
+}
 
 void NewMenu::OnFixedUpdate() {
     const float step = Svc().time->fixedDelta;

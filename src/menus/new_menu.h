@@ -29,7 +29,7 @@ public:
     void Operations(OperationList& ops) override;
     void OnStart() override;
     void OnFixedUpdate() override;
-    void StartFadeIn() override { actFon = true; }
+    void StartFadeIn() override { Переход(); }
 
     // ---- Operations for the menu's controls ----
     void PlayGame();
@@ -81,6 +81,7 @@ public:
         v("fon", fon);
         v("block", block);
         v("tm", tm);
+        v("menu", menu);
     }
     Link<GameObject> Camera;
     Link<GameObject> pointGlav, pointGlavRot, pointGame, pointSettings, pointLoad, pointInfo;
@@ -101,6 +102,9 @@ public:
     Link<Image> fon;                    // the black overlay
     Link<GameObject> block;             // hidden when the fade ends
     float tm = 0;                       // fade progress, per cent of full opacity
+    // The menu's canvas: a canvas draws over the 3D view, so it stays hidden through the
+    // consent panel and the intro film and shows when the fade-in starts.
+    Link<GameObject> menu;
 
 private:
     void Panel(const MenuState& state, bool open, int vibor);

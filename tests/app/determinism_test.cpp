@@ -40,6 +40,7 @@ protected:
         {
             Log log;
             auto store = OpenFileStore((data / "settings.db").string(), log);
+            store->SetString(keys::kPrivacyPolicy, "Yes");  // as first_run.script expects
             store->SetString(keys::kLanguage, "EN");
             store->SetFloat(keys::kSensitivity, 55);
             store->Commit();

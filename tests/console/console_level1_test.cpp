@@ -13,14 +13,19 @@ namespace {
 using test::Dump;
 using test::GameRun;
 
-// The terminal behind the extra panel's code, a new game, the console's command, then off
+// A tap past the intro film (the consent was given at an earlier start), the terminal
+// behind the extra panel's code (its command restarts the main menu: another tap), a new game, the console's command, then off
 // the stairwell ledge and back south into the open pit (reached at about 12.8 s).
 std::string Script(bool ironhex) {
-    std::string s = R"(0.5 press "Canvas/Main/Extra"
+    std::string s = R"(0.2 touch down 900 60
+0.25 touch up 900 60
+0.5 press "Canvas/Main/Extra"
 0.6 type "Canvas/ExtraPanel/Code" "wyv"
 0.7 press "Canvas/ExtraPanel/TerminalButton"
 0.8 type "Canvas/Terminal/CommandLine" "lamp vigil"
 0.9 press "Canvas/Terminal/Enter"
+1.1 touch down 900 60
+1.15 touch up 900 60
 1.5 press "Canvas/Main/Play"
 1.6 press "Canvas/PlayPanel/NewGame"
 1.7 press "Canvas/PlayPanel/NewGameAsk/Yes"
@@ -49,6 +54,7 @@ TEST(ConsoleInLevel1, SwitchedOnAtTheTerminalIronhexSurvivesThePitAndConsoleOffL
     for (bool ironhex : {true, false}) {
         SCOPED_TRACE(ironhex ? "ironhex" : "without it");
         GameRun run;
+        run.Agreed();
         ASSERT_EQ(run.Run(Script(ironhex), 14, 0), 0) << run.Log();
 
         const Dump level1(run.Path("level1.json"));

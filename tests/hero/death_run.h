@@ -11,7 +11,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "persistence/keys.h"
 #include "platform/app/game_files.h"
+#include "platform/loop/log.h"
+#include "platform/store/store.h"
 
 namespace lt::test {
 
@@ -42,6 +45,16 @@ public:
                                     " --dump " + Path("end.json") + " > " + Path("run.log") + " 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    // As a player who agreed to the privacy policy at an earlier start: the main menu's
+    // intro film then gives way to a tap.
+    void Agreed() const {
+        lt::Log log;
+        log.echo = false;
+        auto store = OpenFileStore(Path("settings.db"), log);
+        store->SetString(keys::kPrivacyPolicy, "Yes");
+        store->SetString(keys::kLanguage, "EN");  // agreeing stores the language too
+        EXPECT_TRUE(log.Lines().empty());
     }
     std::string Log() const {
         std::ifstream in(Path("run.log"));

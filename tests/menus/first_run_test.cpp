@@ -1,5 +1,5 @@
 // The first playable run end to end, driven by the committed script first_run.script:
-// main menu -> new game -> level 1 (crowbar and flashlight in hand) -> walk, pick up the
+// main menu (the intro film skipped by a tap) -> new game -> level 1 (crowbar and flashlight in hand) -> walk, pick up the
 // bottle, drain some battery, a hard landing -> save into cell 3 -> main menu -> load
 // cell 3 -> the hero, his health and every item as saved -> death in the pit -> second
 // chance -> save into cell 5. At the end the store on disk and the scene dump are read back.
@@ -15,6 +15,7 @@
 #include "hero/docher_invent.h"
 #include "hero/game_over.h"
 #include "hero/player_move_controller.h"
+#include "menus/new_menu.h"
 #include "persistence/keys.h"
 #include "platform/app/game_files.h"
 #include "platform/app/host.h"
@@ -49,7 +50,8 @@ protected:
         d.echoLog = false;
         d.dataDir = dir_.string();
         auto host = std::make_unique<Host>(d);
-        // As the language switch and the settings panel leave them.
+        // As the consent panel, the language switch and the settings panel leave them.
+        host->GetEngine().GetStore().SetString(keys::kPrivacyPolicy, "Yes");
         host->GetEngine().GetStore().SetString(keys::kLanguage, "EN");
         host->GetEngine().GetStore().SetFloat(keys::kSensitivity, 55);
         host->SetScript(LoadScript(GameRoot() + "/tests/menus/first_run.script"));
@@ -174,7 +176,7 @@ TEST_F(FirstRun, NewGameSaveMainMenuLoadDeathSecondChanceAndSaveAgain) {
     for (const char* held : {"Lom", "Fonar", "Vodka"}) EXPECT_EQ(disk->GetInt(keys::SlotItem(3, held)), 0) << held;
     EXPECT_EQ(disk->GetInt(keys::SlotItem(3, "skotch")), 1);
     EXPECT_NEAR(disk->GetFloat(keys::SlotItem(3, "skotch", "X")), savedItems[3].position.x, 1e-3);
-    EXPECT_EQ(disk->GetInt(keys::kQuality), 2);
+    EXPECT_EQ(disk->GetInt(keys::kQuality), NewMenu::kFirstStartQuality);  // stored by the main menu's first start
 
     SCOPED_TRACE("the dump");
     std::ifstream in(dir_ / "end.json");

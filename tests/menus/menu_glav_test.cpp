@@ -18,8 +18,7 @@ class MenuGlavTest : public ::testing::Test {
 protected:
     void Start(const std::function<void(Store&)>& seed = {}) {
         if (seed) seed(game.GetStore());
-        game.LoadLevel(0);
-        game.Frames();
+        game.OpenMainMenu();
     }
     MenuGlav& Menu() { return game.Get<MenuGlav>("MainMenu"); }
     std::string Label(int n) { return game.Get<Text>(kSlots + "/Slot" + std::to_string(n) + "/Label").text; }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "menus/new_menu.h"
 #include "platform/app/game_files.h"
 #include "platform/app/host.h"
 #include "platform/level/level_loader.h"
@@ -14,6 +15,7 @@
 #include "platform/services/services.h"
 #include "platform/store/store.h"
 #include "platform/ui/ui_system.h"
+#include "presentation/start_menu_zastavka.h"
 
 namespace lt::test {
 
@@ -30,6 +32,17 @@ public:
 
     // A level of the game by index.
     void LoadLevel(int index) { host_.GetEngine().LoadLevel(index); }
+    // The main menu as the player reaches it: level 0 with the intro film skipped and the
+    // fade-in ended at once, so the menu's canvas has shown and the camera is home (the
+    // consent panel goes with the film's canvas).
+    void OpenMainMenu() {
+        LoadLevel(0);
+        Frames();
+        Get<StartMenuZastavka>("Intro").Skip();
+        NewMenu& menu = Get<NewMenu>("NewMenu");
+        menu.alphaFon = 0;
+        for (int i = 0; i < 10 && (i == 0 || menu.actFon); ++i) Frames();
+    }
     // A level written in the test; includes are read from the game's levels/ folder.
     void LoadText(const std::string& json) {
         host_.GetEngine().SetScene(LoadLevelText(json, GameRoot() + "/levels/test.json", host_.GetEngine().services));

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "hero/player_move_controller.h"
+#include "menus/new_menu.h"
 #include "menu_host.h"
 #include "menus/setings.h"
 #include "platform/app/script.h"
@@ -22,8 +23,7 @@ class SetingsTest : public ::testing::Test {
 protected:
     void Start(const std::function<void(Store&)>& seed = {}) {
         if (seed) seed(game.GetStore());
-        game.LoadLevel(0);
-        game.Frames();
+        game.OpenMainMenu();
     }
     Setings& Panel() { return game.Get<Setings>("Canvas/SettingsButton"); }
     std::string Title() { return game.Get<Text>(kPanel + "Title").text; }
@@ -41,12 +41,14 @@ protected:
 TEST_F(SetingsTest, AFreshInstallStartsWithUsableSettings) {
     Start();
     Store& store = game.GetStore();
-    EXPECT_EQ(store.GetInt(keys::kQuality), 2);
-    EXPECT_EQ(game.GetEngine().services.renderer->QualityIndex(), 2);
+    // The main menu's first start picks the quality, and the consent panel's first start
+    // stores English.
+    EXPECT_EQ(store.GetInt(keys::kQuality), NewMenu::kFirstStartQuality);
+    EXPECT_EQ(game.GetEngine().services.renderer->QualityIndex(), NewMenu::kFirstStartQuality);
     EXPECT_FLOAT_EQ(store.GetFloat(keys::kSensitivity), 55);
     EXPECT_NEAR(Bar(), 0.4475f, 1e-6);
     EXPECT_EQ(Number(), "55");
-    EXPECT_EQ(Title(), "ЗВУКИ");
+    EXPECT_EQ(Title(), "SOUNDS");
     EXPECT_EQ(Shown(), "1000");
     // Not silent: the volume starts full, and the bar says so.
     EXPECT_FLOAT_EQ(store.GetFloat(keys::kSoundVolume), 1);
@@ -63,8 +65,7 @@ TEST_F(SetingsTest, AStoredSensitivityBelowTwentyIsReplacedAtTheNextStart) {
         SCOPED_TRACE(c.stored.value_or(-1));
         MenuHost fresh;
         if (c.stored) fresh.GetStore().SetFloat(keys::kSensitivity, *c.stored);
-        fresh.LoadLevel(0);
-        fresh.Frames();
+        fresh.OpenMainMenu();
         EXPECT_FLOAT_EQ(fresh.GetStore().GetFloat(keys::kSensitivity), c.after);
     }
 }
@@ -83,6 +84,8 @@ TEST_F(SetingsTest, TheArrowsWrapAroundThePagesAndTheTitleFollowsTheLanguage) {
         fresh.GetStore().SetString(keys::kLanguage, c.language);
         fresh.LoadLevel(0);
         fresh.Get<Text>(kPanel + "Title").text = "level";
+        fresh.Frames();
+        fresh.Get<StartMenuZastavka>("Intro").Skip();  // the menu's canvas shows at the fade-in
         fresh.Frames();
         Setings& panel = fresh.Get<Setings>("Canvas/SettingsButton");
         auto title = [&] { return fresh.Get<Text>(kPanel + "Title").text; };
@@ -124,8 +127,7 @@ TEST_F(SetingsTest, ATypedNumberBelowTwentyBecomesTwenty) {
     for (const Case& c : {Case{"12", "20", 0.01f}, Case{"60", "60", 0.51f}, Case{"", "", 0.4475f}}) {
         SCOPED_TRACE(c.typed);
         MenuHost fresh;
-        fresh.LoadLevel(0);
-        fresh.Frames();
+        fresh.OpenMainMenu();
         fresh.Press("Canvas/SettingsButton");
         fresh.Press(kPanel + "Next");
         fresh.Frames();
@@ -159,8 +161,12 @@ TEST(FirstStart, TheHeroTurnsAtOnceInWhicheverLevelStartsFirst) {
     for (int level : {0, 1}) {
         SCOPED_TRACE(level);
         MenuHost game;
-        game.LoadLevel(level);
-        game.Frames();
+        if (level == 0) {
+            game.OpenMainMenu();
+        } else {
+            game.LoadLevel(level);
+            game.Frames();
+        }
         EXPECT_FLOAT_EQ(game.GetStore().GetFloat(keys::kSensitivity), 55);
         if (level == 0) {
             game.LoadLevel(1);

@@ -245,8 +245,7 @@ TEST(LanguageAcrossLevels, TheMenusSwitchDecidesEveryPanelOfTheNextLevel) {
         SCOPED_TRACE(c.name);
         MenuHost game;
         game.GetStore().SetString(keys::kLanguage, c.from);
-        game.LoadLevel(0);
-        game.Frames();
+        game.OpenMainMenu();
         game.Press("Canvas/SettingsButton");
         game.Press("Canvas/SettingsPanel/Previous");  // the language page, last of three
         game.Frames();
