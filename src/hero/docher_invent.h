@@ -61,7 +61,7 @@ public:
         v("item", item);
         v("GlavItem", GlavItem);
         v("OposItem", OposItem);
-        v("icon", icon);
+        v("icon", icon, kAssetPath);
         v("camer", camer);
         v("mask", mask);
         v("Arm", Arm);

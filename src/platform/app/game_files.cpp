@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/level/path_inside.h"
+
 namespace lt {
 
 namespace {
@@ -45,8 +47,11 @@ const std::string& AssetRoot() { return Assets(); }
 void SetAssetRoot(std::string root) { Assets() = std::move(root); }
 
 std::string AssetPath(std::string_view relative) {
+    // An absolute path comes from code (tests, tools): level files cannot hold one, the
+    // loader refuses it. A relative path climbing out of assets/ names no asset, and the
+    // caller reports it as missing.
     if (!relative.empty() && relative.front() == '/') return std::string(relative);
-    return Assets() + "/" + std::string(relative);
+    return PathInside(Assets(), relative).value_or(std::string());
 }
 
 }  // namespace lt

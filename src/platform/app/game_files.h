@@ -15,7 +15,8 @@ std::string LevelsDir();  // GameRoot()/levels
 
 const std::string& AssetRoot();  // GameRoot()/assets unless set
 void SetAssetRoot(std::string root);
-// `relative` under the assets folder; an absolute path is kept as it is.
+// `relative` under the assets folder, "" when it climbs out of it; an absolute path (from
+// code, never from a level file) is kept as it is.
 std::string AssetPath(std::string_view relative);
 
 }  // namespace lt

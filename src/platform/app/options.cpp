@@ -1,9 +1,34 @@
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/app/runner.h"
-#include "platform/math/numbers.h"
 
 namespace lt {
+
+namespace {
+
+// The longest run a headless --seconds may ask for (a year); the frame count of anything
+// longer would not fit, and no test or soak needs more.
+constexpr double kMaxSeconds = 365.0 * 24 * 3600;
+
+// The whole text is the number: no sign, space or trailing text that a C parser would
+// quietly skip or wrap ("-1" is not a seed, " 5" is not 5).
+template <class T>
+std::optional<T> Exactly(const std::string& text) {
+    const bool point = std::is_floating_point_v<T> && !text.empty() && text[0] == '.';
+    if (text.empty() || !((text[0] >= '0' && text[0] <= '9') || point)) return std::nullopt;
+    T v{};
+    auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (res.ec != std::errc() || res.ptr != text.data() + text.size()) return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(v)) return std::nullopt;
+    }
+    return v;
+}
+
+}  // namespace
 
 const char* Usage() {
     return "usage: lintara [--headless] [--data DIR] [--levels DIR] [--level N] [--seconds S] [--seed K]\n"
@@ -28,24 +53,24 @@ RunOptions ParseOptions(const std::vector<std::string>& args) {
         else if (a == "--dump") o.dump = value();
         else if (a == "--screenshot") o.screenshot = value();
         else if (a == "--level") {
-            auto n = ParseInt(value());
-            if (!n || *n < 0) throw UsageError("--level needs a level index, got " + args[i]);
+            auto n = Exactly<int>(value());
+            if (!n) throw UsageError("--level needs a level index, got " + args[i]);
             o.level = *n;
         } else if (a == "--seconds") {
-            auto s = ParseFloat(value());
-            if (!s || *s < 0) throw UsageError("--seconds needs a number of seconds, got " + args[i]);
+            auto s = Exactly<double>(value());
+            if (!s || *s > kMaxSeconds)
+                throw UsageError("--seconds needs a number of seconds from 0 to " + std::to_string(static_cast<long long>(kMaxSeconds)) + ", got " + args[i]);
             o.seconds = *s;
         } else if (a == "--seed") {
             const std::string& v = value();
-            char* end = nullptr;
-            unsigned long long k = std::strtoull(v.c_str(), &end, 10);
-            if (v.empty() || *end != '\0') throw UsageError("--seed needs a whole number, got " + v);
-            o.seed = k;
+            auto k = Exactly<std::uint64_t>(v);
+            if (!k) throw UsageError("--seed needs a whole number from 0 to 18446744073709551615, got " + v);
+            o.seed = *k;
         } else if (a == "--window") {
             const std::string& v = value();
             std::size_t x = v.find('x');
-            auto w = x == std::string::npos ? std::nullopt : ParseInt(v.substr(0, x));
-            auto h = x == std::string::npos ? std::nullopt : ParseInt(v.substr(x + 1));
+            auto w = x == std::string::npos ? std::nullopt : Exactly<int>(v.substr(0, x));
+            auto h = x == std::string::npos ? std::nullopt : Exactly<int>(v.substr(x + 1));
             if (!w || !h || *w < 64 || *h < 64 || *w > 16384 || *h > 16384) throw UsageError("--window needs WIDTHxHEIGHT, e.g. 1280x720, got " + v);
             o.width = *w;
             o.height = *h;

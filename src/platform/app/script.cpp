@@ -74,6 +74,7 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
         ScriptCommand cmd;
         cmd.time = *time;
         cmd.line = number;
+        cmd.file = fileName;
         cmd.name = tokens[1].text;
         const auto* row = ScriptCommands().Find(cmd.name);
         if (tokens[1].quoted || !row) throw fail("unknown command \"" + cmd.name + "\"");

@@ -15,7 +15,8 @@ const WordTable<int> kStickSides{{"left", 0}, {"right", 1}};
 const WordTable<TouchEvent::Phase> kTouchPhases{{"down", TouchEvent::Down}, {"move", TouchEvent::Move}, {"up", TouchEvent::Up}};
 const WordTable<TextEdit::Kind> kEditKeys{{"erase", TextEdit::Erase}, {"submit", TextEdit::Submit}};
 
-std::string Where(const CommandCall& c) { return "script line " + std::to_string(c.line) + ": "; }
+// As a bad line is reported when the script is read: file, line, reason.
+std::string Where(const CommandCall& c) { return c.file + ":" + std::to_string(c.line) + ": "; }
 
 GameObject& Control(ScriptTarget& t, const CommandCall& c) {
     GameObject* o = t.engine.GetScene().Find(c.args[0]);

@@ -22,7 +22,7 @@ public:
     float maxDistance = 20;   // spatial: silent from here
 
     void Fields(FieldVisitor& v) override {
-        v("clip", clip);
+        v("clip", clip, kAssetPath);
         v("loop", loop);
         v("volume", volume);
         v("playOnAwake", playOnAwake);

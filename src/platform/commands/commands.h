@@ -53,6 +53,7 @@ struct CommandCall {
     std::vector<std::string> args;
     std::vector<double> numbers;
     int line = 0;  // where it was read (a script's line), 0 when typed
+    std::string file;  // the script it was read from, for errors while it runs
 };
 
 // A word of a command line; a quoted one is a text.

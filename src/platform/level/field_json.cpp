@@ -15,8 +15,79 @@ namespace {
 using json = nlohmann::json;
 
 [[noreturn]] void Expected(const char* what, const json& got) {
-    throw std::runtime_error(std::string("expected ") + what + ", got " + got.dump());
+    throw std::runtime_error(std::string("expected ") + what + ", got " + Excerpt(got));
 }
+
+constexpr std::size_t kExcerptBytes = 60;
+constexpr int kExcerptDepth = 3;
+
+// The longest start of `text` of at most `bytes` bytes that does not split a UTF-8 letter.
+std::string_view Head(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes) return text;
+    std::size_t cut = bytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut);
+}
+
+std::string_view Tail(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes) return text;
+    std::size_t cut = text.size() - bytes;
+    while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) ++cut;
+    return text.substr(cut);
+}
+
+// Writes `v` as JSON until `out` is full, at most kExcerptDepth levels deep.
+void Brief(const json& v, std::string& out, int depth) {
+    if (out.size() > kExcerptBytes) return;
+    if (v.is_string()) {
+        const std::string& s = v.get_ref<const std::string&>();
+        std::string_view head = Head(s, kExcerptBytes);
+        out += json(std::string(head)).dump();
+        if (head.size() < s.size()) out.insert(out.size() - 1, "…");
+    } else if (v.is_array() || v.is_object()) {
+        const bool array = v.is_array();
+        out += array ? '[' : '{';
+        if (depth >= kExcerptDepth && !v.empty()) out += "…";
+        else {
+            bool first = true;
+            for (auto it = v.begin(); it != v.end(); ++it) {
+                if (out.size() > kExcerptBytes) { out += ",…"; break; }
+                if (!first) out += ',';
+                first = false;
+                if (!array) out += json(std::string(Head(it.key(), kExcerptBytes))).dump() + ':';
+                Brief(*it, out, depth + 1);
+            }
+        }
+        out += array ? ']' : '}';
+    } else {
+        out += v.dump();
+    }
+}
+
+}  // namespace
+
+std::string Excerpt(const json& value) {
+    std::string out;
+    Brief(value, out, 0);
+    return out;
+}
+
+std::string Clipped(std::string_view text, std::size_t bytes) {
+    std::string_view head = Head(text, bytes);
+    return std::string(head) + (head.size() < text.size() ? "…" : "");
+}
+
+std::string Quoted(std::string_view text) {
+    std::string_view head = Head(text, kExcerptBytes);
+    return "\"" + std::string(head) + (head.size() < text.size() ? "…\"" : "\"");
+}
+
+std::string QuotedPath(std::string_view path) {
+    std::string_view tail = Tail(path, 3 * kExcerptBytes);
+    return (tail.size() < path.size() ? "\"…" : "\"") + std::string(tail) + "\"";
+}
+
+namespace {
 
 float Number(const json& v, const char* what) {
     if (!v.is_number()) Expected(what, v);

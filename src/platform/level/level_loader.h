@@ -15,6 +15,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -37,5 +38,15 @@ std::unique_ptr<Scene> LoadLevelText(const std::string& text, const std::string&
 void ReadFieldValue(const nlohmann::json& value, const FieldRef& field);
 // A JSON whole number that fits an int; anything else throws naming `what` was expected.
 int WholeNumber(const nlohmann::json& value, const char* what);
+
+// Errors quote what they found briefly: a 50 MB text or a value nested thousands deep
+// becomes a line a person can read (and one that takes no deep recursion to write).
+std::string Excerpt(const nlohmann::json& value);
+// At most `bytes` bytes of `text` (not splitting a letter), "…" marking a cut.
+std::string Clipped(std::string_view text, std::size_t bytes);
+// A text in double quotes, cut short with "…" when long.
+std::string Quoted(std::string_view text);
+// An object path in double quotes; a long one keeps its end, where the problem is.
+std::string QuotedPath(std::string_view path);
 
 }  // namespace lt

@@ -18,7 +18,7 @@ public:
 
     void Fields(FieldVisitor& v) override {
         v("isTrigger", isTrigger);
-        v("mesh", mesh);
+        v("mesh", mesh, kAssetPath);
         v("convex", convex);
     }
     ColliderShape Describe() const override;

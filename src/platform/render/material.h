@@ -37,7 +37,7 @@ public:
     void Fields(FieldVisitor& v) override {
         v("name", name);
         v("color", material.color);
-        v("texture", material.texture);
+        v("texture", material.texture, kAssetPath);
         v("textureOffset", material.textureOffset);
         v("textureScale", material.textureScale);
         v("lit", material.lit);

@@ -26,7 +26,7 @@ public:
     std::vector<std::string> materials;
 
     void Fields(FieldVisitor& v) override {
-        v("mesh", mesh);
+        v("mesh", mesh, kAssetPath);
         v("materials", materials);
     }
 

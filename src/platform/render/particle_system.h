@@ -65,7 +65,7 @@ public:
         v("simulationSpace", simulationSpace, kSpaceNames);
         v("additive", additive);
         v("fadeOut", fadeOut);
-        v("texture", texture);
+        v("texture", texture, kAssetPath);
         v("material", material);
     }
     void Operations(OperationList& ops) override {

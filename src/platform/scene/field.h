@@ -12,7 +12,10 @@
 
 namespace lt {
 
-
+// Marks a text field (or a list of texts) naming files under assets/: the level loader
+// refuses a path that is absolute or climbs out of that folder.
+struct AssetPathTag {};
+inline constexpr AssetPathTag kAssetPath{};
 
 // A named choice stored as an int; the level data may give the name or the number.
 struct EnumField {
@@ -62,17 +65,25 @@ public:
     void operator()(const char* name, int& member, const char* const* names) {
         Visit(name, EnumField{&member, names});
     }
+    void operator()(const char* name, std::string& member, AssetPathTag) { VisitAssetPath(name, FieldRef(&member)); }
+    void operator()(const char* name, std::vector<std::string>& member, AssetPathTag) {
+        VisitAssetPath(name, FieldRef(&member));
+    }
+    // Only the loader cares that a text is a path; everyone else sees a plain text field.
+    virtual void VisitAssetPath(const char* name, FieldRef field) { Visit(name, field); }
 };
 
 // Collects the list once, for code that wants to walk two components side by side.
 struct NamedField {
     const char* name;
     FieldRef field;
+    bool assetPath = false;
 };
 class FieldCollector final : public FieldVisitor {
 public:
     std::vector<NamedField> fields;
     void Visit(const char* name, FieldRef field) override { fields.push_back({name, field}); }
+    void VisitAssetPath(const char* name, FieldRef field) override { fields.push_back({name, field, true}); }
 };
 
 }  // namespace lt

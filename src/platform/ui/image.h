@@ -18,7 +18,7 @@ public:
     static constexpr const char* kFillOriginNames[] = {"left", "right", nullptr};
 
     void Fields(FieldVisitor& v) override {
-        v("sprite", sprite);
+        v("sprite", sprite, kAssetPath);
         GraphicFields(v);
         v("kind", type, kTypeNames);
         v("fillAmount", fillAmount);

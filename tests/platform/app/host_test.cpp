@@ -81,7 +81,7 @@ TEST_F(HostTest, AScriptNamingAMissingObjectStopsWithTheLine) {
         host.Frame(1.0f / 60);
         ADD_FAILURE() << "ran on";
     } catch (const ScriptError& e) {
-        EXPECT_NE(std::string(e.what()).find("script line 1: no object at \"Nowhere/Button\""), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("t.txt:1: no object at \"Nowhere/Button\""), std::string::npos) << e.what();
     }
 }
 
@@ -127,6 +127,33 @@ TEST(CommandLine, OptionsAndTheirErrors) {
     EXPECT_THROW(ParseOptions({"--window", "800"}), UsageError);
     EXPECT_THROW(ParseOptions({"--level"}), UsageError);
     EXPECT_THROW(ParseOptions({"--fly"}), UsageError);
+}
+
+TEST(CommandLine, NumbersItCannotHonourAreRefused) {
+    struct Case {
+        const char* option;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"--seconds", "1e30"}, {"--seconds", "-2"},   {"--seconds", "nan"}, {"--seconds", "inf"},
+        {"--seconds", " 3"},   {"--seed", "-1"},      {"--seed", " 5"},     {"--seed", "5 "},
+        {"--seed", "+5"},      {"--seed", "18446744073709551616"},          {"--level", "-1"},
+        {"--level", " 1"},     {"--level", "2147483648"},                   {"--window", "800x 600"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " '" + c.value + "'");
+        try {
+            ParseOptions({c.option, c.value});
+            ADD_FAILURE() << "accepted";
+        } catch (const UsageError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.option), std::string::npos) << e.what();
+        }
+    }
+    // The ends of the ranges are still honoured.
+    RunOptions o = ParseOptions({"--seed", "18446744073709551615", "--seconds", "31536000", "--level", "0"});
+    EXPECT_EQ(o.seed, 18446744073709551615u);
+    EXPECT_EQ(*o.seconds, 31536000.0);
+    EXPECT_EQ(*ParseOptions({"--seconds", ".5"}).seconds, 0.5);
 }
 
 TEST(CommandLine, TheGameReportsABrokenLevelAndExits) {

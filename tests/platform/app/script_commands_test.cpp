@@ -180,10 +180,10 @@ TEST_F(ScriptCommands, TouchesAndTypingReachTheControls) {
 TEST_F(ScriptCommands, AControlThatCannotBeUsedStopsTheRunWithItsLine) {
     struct Case { const char* line; const char* expect; };
     const Case cases[] = {
-        {"0 press \"Canvas/Name\"", "script line 1: \"Canvas/Name\" is not an active button"},
-        {"0 type \"Canvas/Go\" \"x\"", "script line 1: \"Canvas/Go\" is not an active input field"},
-        {"0 slider \"Canvas/Go\" 0.5", "script line 1: \"Canvas/Go\" is not an active slider or scroll bar"},
-        {"0 press \"Canvas/Nothing\"", "script line 1: no object at \"Canvas/Nothing\""},
+        {"0 press \"Canvas/Name\"", "s.txt:1: \"Canvas/Name\" is not an active button"},
+        {"0 type \"Canvas/Go\" \"x\"", "s.txt:1: \"Canvas/Go\" is not an active input field"},
+        {"0 slider \"Canvas/Go\" 0.5", "s.txt:1: \"Canvas/Go\" is not an active slider or scroll bar"},
+        {"0 press \"Canvas/Nothing\"", "s.txt:1: no object at \"Canvas/Nothing\""},
     };
     for (const Case& c : cases) {
         Host host(Def());
