@@ -137,15 +137,25 @@ void MenuGlav::ChooseSlot(int n) {
 }
 
 void MenuGlav::cnAc() {
-    Load->SetActive(true);
-    TwLo->SetActive(true);
     for (int n = 1; n <= kSlots && n <= static_cast<int>(canop.size()); ++n) {
         if (canop[static_cast<std::size_t>(n - 1)] == 0) continue;
         Store& store = *Svc().store;
+        const int level = store.GetInt(keys::SlotLevel(n));
+        // A save edited by hand, or made by a later version, may name a level this game
+        // lacks: the menu stays and says so, and the store is left as it was.
+        if (!Svc().app->LevelExists(level)) {
+            const Language language = LanguageOf(Langvich);
+            tema->text = *Localised(Tx("slot.levelMissing"), language == Language::Other ? Language::Russian : language, n);
+            return;
+        }
+        Load->SetActive(true);
+        TwLo->SetActive(true);
         store.SetString(keys::kSlotRequest, keys::SlotRequest(n));
-        Svc().app->LoadLevel(store.GetInt(keys::SlotLevel(n)));
+        Svc().app->LoadLevel(level);
         return;
     }
+    Load->SetActive(true);
+    TwLo->SetActive(true);
 }
 
 void MenuGlav::cnNea() {

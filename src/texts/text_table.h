@@ -20,6 +20,9 @@ inline constexpr TextRow kTextRows[] = {
     {"slot.empty", "Ячейка {n} пуста", "Cell {n} is empty"},
     {"slot.saveQuestion", "Сохранить игру в ячейку {n}?", "Save the game in cell {n}?"},
     {"slot.loadQuestion", "Загрузить ячейку {n}?", "Download cell {n}?"},
+    // A save naming a level this version lacks (edited by hand, or from a later version).
+    {"slot.levelMissing", "Ячейка {n} сохранена на уровне, которого нет в этой версии игры",
+     "Cell {n} was saved in a level this version of the game does not have"},
 
     // The items as the bag names them, by object name (none: an empty slot).
     {"item.none", "Нет Фото", "No photo"},

@@ -107,6 +107,41 @@ TEST_F(MenuGlavTest, LoadingAsksFirstAndLoadsTheLevelTheSlotWasSavedIn) {
     EXPECT_TRUE(game.Active("Canvas/LoadingHint"));
 }
 
+TEST_F(MenuGlavTest, ASlotSavedInALevelTheGameLacksIsRefusedInTheMenu) {
+    struct Case {
+        const char* lang;
+        int level;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"EN", 40, "Cell 6 was saved in a level this version of the game does not have"},
+        {"RU", 57, "Ячейка 6 сохранена на уровне, которого нет в этой версии игры"},
+        {"EN", -3, "Cell 6 was saved in a level this version of the game does not have"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        Start([&](Store& s) {
+            s.SetString(keys::kLanguage, c.lang);
+            s.SetString(keys::kSlotRequest, "Seve0");
+            s.SetInt(keys::SlotUsed(6), 1);
+            s.SetInt(keys::SlotLevel(6), c.level);
+        });
+        game.Press("Canvas/Main/Play");
+        game.Press(kSlots + "/Slot6");
+        game.Press(kAsk + "/Yes");
+        game.Frames(3);
+        EXPECT_EQ(game.GetApp().LevelIndex(), 0);
+        EXPECT_TRUE(game.Active(kAsk));
+        EXPECT_FALSE(game.Active("Canvas/Loading"));
+        EXPECT_EQ(game.Get<Text>(kAsk + "/Question").text, c.message);
+        EXPECT_EQ(game.GetStore().GetString(keys::kSlotRequest), "Seve0");
+        EXPECT_EQ(game.GetStore().GetInt(keys::SlotLevel(6)), c.level);
+        // Back out, and the other cells still load.
+        game.Press(kAsk + "/No");
+        EXPECT_TRUE(game.Active(kSlots));
+    }
+}
+
 TEST_F(MenuGlavTest, ThePlayButtonReopensOnTheSlotList) {
     Start([](Store& s) { s.SetInt(keys::SlotUsed(2), 1); });
     game.Press("Canvas/Main/Play");

@@ -31,6 +31,7 @@ struct Engine::HeadlessServices {
 
 Engine::Engine(EngineDef def)
     : random(def.seed), app(def.settings, diag, def.headless), def_(std::move(def)) {
+    app.SetLevelsDir(def_.levelsDir);
     store_ = def_.store ? std::move(def_.store) : OpenMemoryStore();
     log.echo = def_.echoLog;
     diag.echo = def_.echoLog;
@@ -66,7 +67,7 @@ void Engine::SetStore(std::unique_ptr<Store> store) {
     services.store = store_.get();
 }
 
-std::string Engine::LevelPath(int index) const { return def_.levelsDir + "/" + std::to_string(index) + ".json"; }
+std::string Engine::LevelPath(int index) const { return app.LevelPath(index); }
 
 std::unique_ptr<Scene> Engine::NewScene() { return std::make_unique<Scene>(services); }
 

@@ -1,5 +1,7 @@
 #include "platform/services/app.h"
 
+#include <filesystem>
+
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -13,6 +15,13 @@
 extern char** environ;
 
 namespace lt {
+
+std::string App::LevelPath(int index) const { return levelsDir_ + "/" + std::to_string(index) + ".json"; }
+
+bool App::LevelExists(int index) const {
+    std::error_code ec;
+    return index >= 0 && std::filesystem::is_regular_file(LevelPath(index), ec);
+}
 
 std::string BuildSettings::Get(std::string_view name) const {
     auto it = values.find(name);

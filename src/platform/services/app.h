@@ -29,6 +29,11 @@ public:
 
     // Loads the level of that index at the end of the frame.
     void LoadLevel(int index) { pendingLevel_ = index; }
+    // Where the level files are read: <dir>/<index>.json.
+    void SetLevelsDir(std::string dir) { levelsDir_ = std::move(dir); }
+    std::string LevelPath(int index) const;
+    // Whether the game has a level of that index (a save may name one it lacks).
+    bool LevelExists(int index) const;
     int PendingLevel() const { return pendingLevel_; }
     void ClearPendingLevel() { pendingLevel_ = -1; }
     int LevelIndex() const { return levelIndex_; }
@@ -61,6 +66,7 @@ private:
     BuildSettings settings_;
     Log& diag_;
     bool headless_;
+    std::string levelsDir_ = "levels";
     int pendingLevel_ = -1;
     int levelIndex_ = 0;
     int previousLevelIndex_ = -1;
