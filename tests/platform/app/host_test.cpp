@@ -169,6 +169,14 @@ TEST(CommandLine, TheGameReportsABrokenLevelAndExits) {
     int status = pclose(p);
     EXPECT_NE(status, 0);
     EXPECT_NE(out.find("0.json: object \"A\" component 0: unknown component type \"Nope\""), std::string::npos) << out;
+    // A level asked for on the command line that is not there stays an error.
+    cmd = std::string(LINTARA_BINARY) + " --headless --seconds 1 --level 7 --data " + dir + "/data --levels " + dir + "/levels 2>&1";
+    p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    out.clear();
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    EXPECT_NE(pclose(p), 0);
+    EXPECT_NE(out.find("7.json: cannot open the level file"), std::string::npos) << out;
 }
 
 }  // namespace
