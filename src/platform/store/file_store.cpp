@@ -68,6 +68,7 @@ std::unique_ptr<Store> OpenFileStore(const std::string& path, Log& log) {
         return OpenMemoryStore();
     }
     if (!opened.problem.empty()) log.Line("store: " + opened.problem);
+    for (const std::string& note : opened.notes) log.Line("store: " + note);
     return std::make_unique<FileStore>(log, path, std::move(opened));
 }
 

@@ -3,7 +3,10 @@
 #include <cfloat>
 #include <cmath>
 #include <ctime>
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <vector>
 
@@ -39,15 +42,55 @@ int Run(sqlite3* db, const char* sql, std::vector<std::string>* rows = nullptr) 
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-// The table is ours, exactly: our CREATE text, and nothing beside it but SQLite's own.
+// The words of an SQL text: spacing dropped, names and keywords in lower case, quoted
+// names bare, texts in single quotes kept exactly. Two tables with the same words have
+// the same columns and constraints, however the sqlite3 client was typed.
+std::vector<std::string> SqlWords(std::string_view sql) {
+    std::vector<std::string> words;
+    auto lower = [](std::string_view text) {
+        std::string out(text);
+        for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return out;
+    };
+    auto wordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || (c & 0x80); };
+    std::size_t i = 0;
+    while (i < sql.size()) {
+        const char c = sql[i];
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+        } else if (c == '\'') {
+            std::size_t j = i + 1;  // '' inside a text is a quote, not its end
+            while (j < sql.size() && (sql[j] != '\'' || (j + 1 < sql.size() && sql[j + 1] == '\''))) j += sql[j] == '\'' ? 2 : 1;
+            words.emplace_back(sql.substr(i, j + 1 - i));
+            i = j + 1;
+        } else if (c == '"' || c == '`' || c == '[') {
+            const std::size_t j = std::min(sql.find(c == '[' ? ']' : c, i + 1), sql.size());
+            words.push_back(lower(sql.substr(i + 1, j - i - 1)));
+            i = j + 1;
+        } else if (wordChar(c)) {
+            std::size_t j = i;
+            while (j < sql.size() && wordChar(sql[j])) ++j;
+            words.push_back(lower(sql.substr(i, j - i)));
+            i = j;
+        } else {
+            words.emplace_back(1, c);
+            ++i;
+        }
+    }
+    return words;
+}
+
+// The table is ours: our columns and constraints, and nothing beside it but SQLite's own.
 bool HasOurShape(sqlite3* db, std::string& problem) {
+    static const std::vector<std::string> ours = SqlWords(kSettingsTable);
     Statement schema = Prepare(db, "SELECT type, name, sql FROM sqlite_master");
     bool found = false;
     while (schema && sqlite3_step(schema.get()) == SQLITE_ROW) {
         const std::string_view type = ColumnText(schema.get(), 0);
         const std::string_view name = ColumnText(schema.get(), 1);
-        if (type == "table" && name == "settings") {
-            if (ColumnText(schema.get(), 2) != kSettingsTable) {
+        // Names in SQL ignore case: "Settings" is the same table.
+        if (type == "table" && SqlWords(name) == std::vector<std::string>{"settings"}) {
+            if (SqlWords(ColumnText(schema.get(), 2)) != ours) {
                 problem = "its settings table has another shape";
                 return false;
             }
@@ -61,40 +104,78 @@ bool HasOurShape(sqlite3* db, std::string& problem) {
     return found;
 }
 
-// False when a row cannot be read; `failure` then says why.
-bool LoadRows(sqlite3* db, StoredMap& values, OpenedSettings& failure) {
-    Statement rows = Prepare(db, "SELECT key, kind, value FROM settings");
+// A row that does not read as its kind: its rowid, and the row as SQL literals, so the
+// side file can give it back exactly.
+struct BadRow {
+    sqlite3_int64 rowid = 0;
+    std::string literals;  // 'key', 'kind', value
+};
+
+// Loads every readable row; the others are listed in `bad`. False when the table itself
+// cannot be read; `failure` then says why.
+bool LoadRows(sqlite3* db, StoredMap& values, std::vector<BadRow>& bad, OpenedSettings& failure) {
+    Statement rows = Prepare(db, "SELECT key, kind, value, rowid, typeof(key), quote(key) || ', ' || quote(kind) || ', ' || quote(value) FROM settings");
     int rc = rows ? SQLITE_ROW : sqlite3_errcode(db);
     while (rows && (rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
         std::string key(ColumnText(rows.get(), 0));
         const std::string_view kind = ColumnText(rows.get(), 1);
         const int type = sqlite3_column_type(rows.get(), 2);
-        if (kind == "int" && type == SQLITE_INTEGER) {
-            const sqlite3_int64 v = sqlite3_column_int64(rows.get(), 2);
-            if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-                failure = Failed(true, "key '" + key + "' holds an int out of range");
-                return false;
-            }
-            values.emplace(std::move(key), static_cast<int>(v));
-        } else if (kind == "float" && type == SQLITE_FLOAT) {
+        const bool textKey = ColumnText(rows.get(), 4) == "text";
+        if (textKey && kind == "int" && type == SQLITE_INTEGER && sqlite3_column_int64(rows.get(), 2) >= std::numeric_limits<int>::min() &&
+            sqlite3_column_int64(rows.get(), 2) <= std::numeric_limits<int>::max()) {
+            values.emplace(std::move(key), static_cast<int>(sqlite3_column_int64(rows.get(), 2)));
+        } else if (textKey && kind == "float" && type == SQLITE_FLOAT) {
             // A hand-edited value beyond float range reads as infinity rather than garbage.
             const double v = sqlite3_column_double(rows.get(), 2);
             values.emplace(std::move(key), std::fabs(v) <= FLT_MAX ? static_cast<float>(v)
                                            : v > 0                 ? HUGE_VALF
                                                                    : -HUGE_VALF);
-        } else if (kind == "float" && type == SQLITE_NULL) {
+        } else if (textKey && kind == "float" && type == SQLITE_NULL) {
             values.emplace(std::move(key), std::numeric_limits<float>::quiet_NaN());
-        } else if (kind == "text" && type == SQLITE_TEXT) {
+        } else if (textKey && kind == "text" && type == SQLITE_TEXT) {
             values.emplace(std::move(key), std::string(ColumnText(rows.get(), 2)));
         } else {
-            failure = Failed(true, "key '" + key + "' holds a value that does not match its kind '" +
-                                       std::string(kind) + "'");
-            return false;
+            bad.push_back({sqlite3_column_int64(rows.get(), 3), std::string(ColumnText(rows.get(), 5))});
         }
     }
     if (rc == SQLITE_DONE) return true;
     failure = FromSqlite(db, rc);
     return false;
+}
+
+std::string TimeStamp();
+
+// One bad row costs one row: the rows are written to a side file next to the store (as
+// SQL that puts them back), then taken out of the table, so every other cell and setting
+// stays. When the side file cannot be written, or the store is read-only, they stay in
+// the table unread.
+std::string SetAside(sqlite3* db, const std::string& path, const std::vector<BadRow>& bad) {
+    const std::string count = bad.size() == 1 ? "1 row" : std::to_string(bad.size()) + " rows";
+    std::string side = path + ".set-aside-" + TimeStamp() + ".sql";
+    std::error_code ec;
+    for (int n = 2; fs::exists(side, ec); ++n) side = path + ".set-aside-" + TimeStamp() + "-" + std::to_string(n) + ".sql";
+    {
+        std::ofstream out(side, std::ios::binary);
+        out << "-- Rows of " << path << " that do not read as their kind, taken out of it.\n";
+        for (const BadRow& row : bad) out << "INSERT INTO settings(key, kind, value) VALUES(" << row.literals << ");\n";
+        out.close();
+        if (!out) {
+            fs::remove(side, ec);
+            return "settings file " + path + ": " + count + " cannot be read and stay in it unread (cannot write " + side + ")";
+        }
+    }
+    bool removed = sqlite3_db_readonly(db, "main") != 1 && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    Statement erase = removed ? Prepare(db, "DELETE FROM settings WHERE rowid = ?") : Statement();
+    for (const BadRow& row : bad) {
+        if (!removed || !erase) break;
+        sqlite3_bind_int64(erase.get(), 1, row.rowid);
+        removed = sqlite3_step(erase.get()) == SQLITE_DONE;
+        sqlite3_reset(erase.get());
+    }
+    removed = removed && erase && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!removed && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return "settings file " + path + ": " + count + " did not read as their kind and " +
+           (removed ? "were moved to " : "stay in it unread; a copy is in ") + side;
 }
 
 std::string TimeStamp() {
@@ -129,7 +210,12 @@ OpenedSettings OpenSettingsFile(const std::string& path) {
     // Everything up to the shape check only reads, so a file found bad is moved aside as it was.
     std::vector<std::string> check;
     if ((rc = Run(db.get(), "PRAGMA quick_check", &check)) != SQLITE_OK) return FromSqlite(db.get(), rc);
-    if (check.empty() || check.front() != "ok") {
+    // A row a hand edit slipped past the table's checks is that row's problem, not the
+    // file's: such rows are set aside when the table is read.
+    auto rowOnly = [](const std::string& line) {
+        return line.rfind("CHECK constraint failed in settings", 0) == 0 || line.rfind("NULL value in settings.", 0) == 0;
+    };
+    if (check.empty() || (check.front() != "ok" && !std::all_of(check.begin(), check.end(), rowOnly))) {
         return Failed(true, "it is damaged: " + (check.empty() ? std::string("no check result") : check.front()));
     }
     std::vector<std::string> version, objects;
@@ -176,7 +262,9 @@ OpenedSettings OpenSettingsFile(const std::string& path) {
             return failed;
         }
     }
-    if (OpenedSettings failed; !LoadRows(db.get(), out.values, failed)) return failed;
+    std::vector<BadRow> bad;
+    if (OpenedSettings failed; !LoadRows(db.get(), out.values, bad, failed)) return failed;
+    if (!bad.empty()) out.notes.push_back(SetAside(db.get(), path, bad));
     out.db = std::move(db);
     return out;
 }

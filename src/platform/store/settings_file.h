@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/store/sqlite_handle.h"
 #include "platform/store/stored_value.h"
@@ -39,6 +40,7 @@ struct OpenedSettings {
     StoredMap values;   // everything the file holds
     bool unreadable = false;  // the content is bad: move the file aside and start fresh
     std::string problem;      // why db is null, or a warning worth a log line
+    std::vector<std::string> notes;  // more lines for the log: rows set aside
 };
 
 // Opens (creating the folder and the file if missing) and loads the whole table. A file
