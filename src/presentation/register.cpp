@@ -8,12 +8,14 @@
 #include "presentation/menu_links.h"
 #include "presentation/plezz.h"
 #include "presentation/polit.h"
+#include "presentation/save_notice.h"
 #include "presentation/start_menu_zastavka.h"
 
 namespace lt {
 
 void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<Plezz>();
+    registry.Add<SaveNotice>();
     registry.Add<MenuLangvich>();
     registry.Add<Lang>();
     registry.Add<LevelTexts>();

@@ -31,6 +31,10 @@ inline constexpr TextRow kTextRows[] = {
     {"item.Vodka", "Вода 40", "Water 40"},
     {"item.skotch", "Скотч", "Scotch tape"},
 
+    // Shown while nothing the player does can be saved.
+    {"store.savingOff", "Сохранение выключено: папка данных закрыта для записи или диск заполнен",
+     "Saving is off: the data folder cannot be written or the disk is full"},
+
     // The rating prompt: the question and its three answers.
     {"rating.question", "Понравилось приложение?\nПомогите его развитию отзывом\nна Google Play",
      "Like the app?\nHelp the development.\nLeave feedback on Google Play"},

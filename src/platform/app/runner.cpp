@@ -129,6 +129,13 @@ int Run(const RunOptions& o) {
         }
     }
     if (!o.dump.empty()) host.Dump(o.dump);
+    // Settings the player changed that never reached the disk are a failed run, not a
+    // quiet exit: the store has said which file and why.
+    engine.Shutdown();
+    if (const std::size_t lost = engine.GetStore().UnsavedKeys()) {
+        std::fprintf(stderr, "lintara: %zu settings could not be saved\n", lost);
+        return 1;
+    }
     return 0;
 }
 

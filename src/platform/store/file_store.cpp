@@ -1,3 +1,5 @@
+#include <set>
+
 #include "platform/loop/log.h"
 #include "platform/store/cached_store.h"
 #include "platform/store/disk_writer.h"
@@ -31,6 +33,9 @@ public:
         Report();
     }
 
+    bool Saving() override { return writer_.UnsavedKeys() == 0; }
+    std::size_t UnsavedKeys() override { return writer_.UnsavedKeys(); }
+
 private:
     void Land(Batch batch) override {
         if (!batch.empty()) writer_.Submit(std::move(batch));
@@ -46,6 +51,35 @@ private:
     DiskWriter writer_;
 };
 
+// A store whose file cannot be written: what the file held (if anything) is read, changes
+// live in memory, and every key changed is counted as not saved.
+class UnsavedStore final : public CachedStore {
+public:
+    UnsavedStore(Log& log, std::string path, StoredMap values) : CachedStore(/*keeps_batch=*/true), log_(log), path_(std::move(path)) {
+        Preload(std::move(values));
+    }
+    ~UnsavedStore() override {
+        RollbackGroup();
+        Commit();
+        if (!changed_.empty()) {
+            log_.Line("store: " + std::to_string(changed_.size()) + " settings changed in this session never reached " + path_ +
+                      " and are lost at close");
+        }
+    }
+    void Flush() override {}
+    bool Saving() override { return false; }
+    std::size_t UnsavedKeys() override { return changed_.size(); }
+
+private:
+    void Land(Batch batch) override {
+        for (const Change& change : batch) changed_.insert(change.key);
+    }
+
+    Log& log_;
+    const std::string path_;
+    std::set<std::string> changed_;
+};
+
 }  // namespace
 
 std::unique_ptr<Store> OpenFileStore(const std::string& path, Log& log) {
@@ -56,7 +90,7 @@ std::unique_ptr<Store> OpenFileStore(const std::string& path, Log& log) {
         if (moved.empty()) {
             log.Line("store: settings file " + path + " cannot be read (" + opened.problem + ") and " + error +
                      "; settings are kept in memory only and will not be saved this session");
-            return OpenMemoryStore();
+            return std::make_unique<UnsavedStore>(log, path, StoredMap());
         }
         log.Line("store: settings file " + path + " cannot be read (" + opened.problem + "); moved it to " +
                  moved + " and started a fresh store");
@@ -65,10 +99,11 @@ std::unique_ptr<Store> OpenFileStore(const std::string& path, Log& log) {
     if (!opened.db) {
         log.Line("store: cannot use settings file " + path + " (" + opened.problem +
                  "); settings are kept in memory only and will not be saved this session");
-        return OpenMemoryStore();
+        return std::make_unique<UnsavedStore>(log, path, StoredMap());
     }
     if (!opened.problem.empty()) log.Line("store: " + opened.problem);
     for (const std::string& note : opened.notes) log.Line("store: " + note);
+    if (opened.readOnly) return std::make_unique<UnsavedStore>(log, path, std::move(opened.values));
     return std::make_unique<FileStore>(log, path, std::move(opened));
 }
 

@@ -189,7 +189,93 @@ std::string TimeStamp() {
 
 }  // namespace
 
-OpenedSettings OpenSettingsFile(const std::string& path) {
+namespace {
+
+// Everything up to the shape check only reads, so a file found bad is moved aside as it
+// was. Sets `fresh` for a file with nothing in it yet; the result's problem is empty when
+// the file is ours.
+OpenedSettings CheckContent(sqlite3* db, bool& fresh) {
+    int rc;
+    std::vector<std::string> check;
+    if ((rc = Run(db, "PRAGMA quick_check", &check)) != SQLITE_OK) return FromSqlite(db, rc);
+    // A row a hand edit slipped past the table's checks is that row's problem, not the
+    // file's: such rows are set aside when the table is read.
+    auto rowOnly = [](const std::string& line) {
+        return line.rfind("CHECK constraint failed in settings", 0) == 0 || line.rfind("NULL value in settings.", 0) == 0;
+    };
+    if (check.empty() || (check.front() != "ok" && !std::all_of(check.begin(), check.end(), rowOnly))) {
+        return Failed(true, "it is damaged: " + (check.empty() ? std::string("no check result") : check.front()));
+    }
+    std::vector<std::string> version, objects;
+    if ((rc = Run(db, "PRAGMA user_version", &version)) != SQLITE_OK ||
+        (rc = Run(db, "SELECT name FROM sqlite_master", &objects)) != SQLITE_OK) {
+        return FromSqlite(db, rc);
+    }
+    const std::string format = version.empty() ? std::string("?") : version.front();
+    fresh = objects.empty() && format == "0";
+    if (!fresh) {
+        // Version 0 with tables in it is some other program's database: the shape says so.
+        if (format != "0" && format != std::to_string(kSettingsFormat)) {
+            return Failed(true, "it has format version " + format + " and this game reads version " +
+                                    std::to_string(kSettingsFormat));
+        }
+        std::string problem;
+        if (!HasOurShape(db, problem) || format == "0") {
+            return Failed(true, problem.empty() ? "it has no format version" : problem);
+        }
+    }
+
+    return {};
+}
+
+// "file:" URI of a path, for the open flags only a URI can give.
+std::string FileUri(const std::string& path) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%') uri += "%25";
+        else if (c == '?') uri += "%3f";
+        else if (c == '#') uri += "%23";
+        else uri += c;
+    }
+    return uri;
+}
+
+// The file as it stands, for reading only. The ordinary way first; a WAL store needs an
+// index file beside it that a read-only folder does not let SQLite make, and then the
+// file alone is read (what a journal beside it would add cannot be reached then anyway).
+OpenedSettings OpenForReading(const std::string& path) {
+    OpenedSettings last = Failed(false, "cannot open it for reading");
+    for (const char* how : {"?mode=ro", "?immutable=1"}) {
+        sqlite3* raw = nullptr;
+        const int rc = sqlite3_open_v2((FileUri(path) + how).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        SqliteDb db(raw);
+        if (rc != SQLITE_OK) {
+            last = FromSqlite(db.get(), rc);
+            continue;
+        }
+        sqlite3_extended_result_codes(db.get(), 1);
+        sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+        bool fresh = false;
+        if (OpenedSettings failed = CheckContent(db.get(), fresh); !failed.problem.empty()) {
+            if (failed.unreadable) return failed;
+            last = std::move(failed);
+            continue;
+        }
+        OpenedSettings out;
+        std::vector<BadRow> bad;
+        if (!fresh && !LoadRows(db.get(), out.values, bad, last)) {
+            if (last.unreadable) return last;
+            continue;
+        }
+        if (!bad.empty()) out.notes.push_back("settings file " + path + ": " + std::to_string(bad.size()) + " rows do not read as their kind and stay in it unread");
+        out.db = std::move(db);
+        out.readOnly = true;
+        return out;
+    }
+    return last;
+}
+
+OpenedSettings OpenWritable(const std::string& path) {
     std::error_code ec;
     const fs::path folder = fs::path(path).parent_path();
     if (!folder.empty() && !fs::is_directory(folder, ec)) {
@@ -207,35 +293,8 @@ OpenedSettings OpenSettingsFile(const std::string& path) {
     int keep_journal = 1;
     sqlite3_file_control(db.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &keep_journal);
 
-    // Everything up to the shape check only reads, so a file found bad is moved aside as it was.
-    std::vector<std::string> check;
-    if ((rc = Run(db.get(), "PRAGMA quick_check", &check)) != SQLITE_OK) return FromSqlite(db.get(), rc);
-    // A row a hand edit slipped past the table's checks is that row's problem, not the
-    // file's: such rows are set aside when the table is read.
-    auto rowOnly = [](const std::string& line) {
-        return line.rfind("CHECK constraint failed in settings", 0) == 0 || line.rfind("NULL value in settings.", 0) == 0;
-    };
-    if (check.empty() || (check.front() != "ok" && !std::all_of(check.begin(), check.end(), rowOnly))) {
-        return Failed(true, "it is damaged: " + (check.empty() ? std::string("no check result") : check.front()));
-    }
-    std::vector<std::string> version, objects;
-    if ((rc = Run(db.get(), "PRAGMA user_version", &version)) != SQLITE_OK ||
-        (rc = Run(db.get(), "SELECT name FROM sqlite_master", &objects)) != SQLITE_OK) {
-        return FromSqlite(db.get(), rc);
-    }
-    const std::string format = version.empty() ? std::string("?") : version.front();
-    const bool fresh = objects.empty() && format == "0";
-    if (!fresh) {
-        // Version 0 with tables in it is some other program's database: the shape says so.
-        if (format != "0" && format != std::to_string(kSettingsFormat)) {
-            return Failed(true, "it has format version " + format + " and this game reads version " +
-                                    std::to_string(kSettingsFormat));
-        }
-        std::string problem;
-        if (!HasOurShape(db.get(), problem) || format == "0") {
-            return Failed(true, problem.empty() ? "it has no format version" : problem);
-        }
-    }
+    bool fresh = false;
+    if (OpenedSettings failed = CheckContent(db.get(), fresh); !failed.problem.empty()) return failed;
 
     keep_journal = 0;
     sqlite3_file_control(db.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &keep_journal);
@@ -246,8 +305,9 @@ OpenedSettings OpenSettingsFile(const std::string& path) {
         return FromSqlite(db.get(), rc);
     }
     if (sqlite3_db_readonly(db.get(), "main") == 1) {
-        // Still worth opening: the settings read fine, and each failed save is reported.
-        out.problem = "settings file " + path + " is read-only; changes will not be saved";
+        // Still worth opening: the settings read fine; nothing is written.
+        out.problem = "settings file " + path + " is read-only; its settings are read, and nothing is saved this session";
+        out.readOnly = true;
     } else if (mode.empty() || mode.front() != "wal") {
         // Still all-or-nothing through the rollback journal, just slower to commit.
         out.problem = "the file system of " + path + " refused the WAL journal; using " +
@@ -267,6 +327,22 @@ OpenedSettings OpenSettingsFile(const std::string& path) {
     if (!bad.empty()) out.notes.push_back(SetAside(db.get(), path, bad));
     out.db = std::move(db);
     return out;
+}
+
+}  // namespace
+
+OpenedSettings OpenSettingsFile(const std::string& path) {
+    OpenedSettings opened = OpenWritable(path);
+    if (opened.db || opened.unreadable) return opened;
+    // Sound but not writable: what it holds is still the player's, so it is read as it
+    // stands and shown, with saving off.
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return opened;
+    OpenedSettings read = OpenForReading(path);
+    if (!read.db) return read.unreadable ? std::move(read) : std::move(opened);
+    read.problem = "settings file " + path + " cannot be written (" + opened.problem +
+                   "); its settings are read, and nothing is saved this session";
+    return read;
 }
 
 std::string MoveAside(const std::string& path, std::string& error) {

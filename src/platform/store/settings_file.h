@@ -39,12 +39,14 @@ struct OpenedSettings {
     SqliteDb db;        // set when the file is ready for writing
     StoredMap values;   // everything the file holds
     bool unreadable = false;  // the content is bad: move the file aside and start fresh
+    bool readOnly = false;    // db reads, but nothing can be written to the file
     std::string problem;      // why db is null, or a warning worth a log line
     std::vector<std::string> notes;  // more lines for the log: rows set aside
 };
 
 // Opens (creating the folder and the file if missing) and loads the whole table. A file
-// whose content is bad is left exactly as it was found.
+// whose content is bad is left exactly as it was found. A sound file that cannot be opened
+// for writing (a read-only folder or file, a full disk) is opened read-only instead.
 OpenedSettings OpenSettingsFile(const std::string& path);
 
 // Renames `path` and its -wal/-shm companions to `<path>.broken-YYYYMMDD-HHMMSS[-N]`.

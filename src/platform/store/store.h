@@ -3,6 +3,7 @@
 // 32-bit int, 32-bit float or text. Reads never take a default: an absent key, or one
 // stored under another kind, reads as 0, 0.0f or "". Writes are seen at once by later
 // reads; the writes of one frame reach the disk together when the frame ends (Commit).
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -41,6 +42,13 @@ public:
     // Waits until every committed batch is on the disk (quit, tests). Destroying a file
     // store commits what is left and flushes.
     virtual void Flush() = 0;
+
+    // False while what is written cannot reach the disk: the file is read-only, the disk
+    // is full, or there is no file at all. The game tells the player that saving is off.
+    virtual bool Saving() { return true; }
+    // How many settings are written but not on the disk; after Flush, those are lost if
+    // the game ends now.
+    virtual std::size_t UnsavedKeys() { return 0; }
 };
 
 // A store kept only in memory, for tests that do not care about the disk.
@@ -48,7 +56,9 @@ std::unique_ptr<Store> OpenMemoryStore();
 
 // The store backed by one SQLite file. A file that cannot be read is moved aside with a
 // time stamp in its name, the problem is written to `log`, and a fresh store starts.
-// When the file cannot be used at all the store lives in memory only, and `log` says so.
+// A file that reads but cannot be written (a read-only folder, a full disk) shows what it
+// holds with saving off. When the file cannot be used at all the store lives in memory
+// only with saving off, and `log` says so.
 // `log` must outlive the store: failed saves are reported to it later, from Commit/Flush.
 std::unique_ptr<Store> OpenFileStore(const std::string& path, Log& log);
 
