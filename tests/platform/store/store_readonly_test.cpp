@@ -19,6 +19,7 @@ void SaveCellTwo(const std::string& path) {
     Log log;
     log.echo = false;
     auto store = OpenFileStore(path, log);
+    store->SetString("Privacy Policy", "Yes");  // agreed at an earlier start, so a tap skips the film
     store->SetString("Langvich", "EN");
     store->SetInt("Save2", 1);
     store->SetInt("SceneOpen2", 1);
@@ -111,7 +112,9 @@ TEST_F(StoreTest, AReadOnlyDataFolderShowsEverySavedCellAndSaysSavingIsOff) {
     chmod(data.c_str(), 0555);
 
     // The main menu shows cell 2 as saved, in English, with the notice up.
-    GameRun look = RunGameOn(data, "--dump " + out + "/menu.json");
+    std::ofstream(out + "/look.script") << "0.1 touch down 900 60\n0.15 touch up 900 60\n";
+    chmod((out + "/look.script").c_str(), 0644);
+    GameRun look = RunGameOn(data, "--script " + out + "/look.script --dump " + out + "/menu.json");
     // (The menu may store a flag of its own at start; that is lost too, and said so.)
     EXPECT_EQ(look.status != 0, look.output.find("settings could not be saved") != std::string::npos) << look.output;
     std::ifstream in(out + "/menu.json");
@@ -132,8 +135,9 @@ TEST_F(StoreTest, AReadOnlyDataFolderShowsEverySavedCellAndSaysSavingIsOff) {
 
     // Starting a new game writes the slot request, which cannot be kept: the run says so
     // and does not end as a success.
-    std::ofstream(out + "/new.script") << "0.1 press \"Canvas/Main/Play\"\n0.2 press \"Canvas/PlayPanel/NewGame\"\n"
-                                          "0.3 press \"Canvas/PlayPanel/NewGameAsk/Yes\"\n";
+    std::ofstream(out + "/new.script") << "0.1 touch down 900 60\n0.15 touch up 900 60\n"
+                                          "0.3 press \"Canvas/Main/Play\"\n0.35 press \"Canvas/PlayPanel/NewGame\"\n"
+                                          "0.4 press \"Canvas/PlayPanel/NewGameAsk/Yes\"\n";
     chmod((out + "/new.script").c_str(), 0644);
     GameRun play = RunGameOn(data, "--script " + out + "/new.script");
     EXPECT_NE(play.status, 0) << play.output;
