@@ -14,6 +14,13 @@ namespace fs = std::filesystem;
 constexpr int kFrames = 60;
 constexpr int kSlots = 8;
 constexpr int kSlotKeys = 35;
+// Every write is a cut point in the plain builds; the sanitizer build runs the store many
+// times slower, so it tries every fourth one and the last.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::uint64_t kCutStride = 4;
+#else
+constexpr std::uint64_t kCutStride = 1;
+#endif
 
 std::string SlotKey(int i, int slot = 4) { return "slot" + std::to_string(slot) + ".k" + std::to_string(i); }
 
@@ -58,6 +65,7 @@ TEST(StorePowerCut, EveryCutLeavesTheLastSyncedFrameOrAnEarlierOneWhole) {
 
     std::set<int> framesSeen;
     for (std::uint64_t cut = 1; cut <= writes; ++cut) {
+        if (cut != writes && (cut - 1) % kCutStride != 0) continue;
         SCOPED_TRACE("power cut at write " + std::to_string(cut) + " of " + std::to_string(writes));
         const std::string path = dir.path() + "/cut" + std::to_string(cut) + ".db";
         vfs.CutPowerAtWrite(cut);
