@@ -8,16 +8,9 @@ namespace lt {
 
 namespace {
 
-template <class T>
-T& Need(GameObject& object, const char* what) {
-    T* c = object.GetComponent<T>();
-    if (!c) throw MissingLink{what};
-    return *c;
-}
-
 void SetTrigger(GameObject& item, const ItemFacts& facts, bool trigger) {
-    if (facts.collider == ItemCollider::Capsule) Need<CapsuleCollider>(item, "CapsuleCollider").isTrigger = trigger;
-    else Need<MeshCollider>(item, "MeshCollider").isTrigger = trigger;
+    if (facts.collider == ItemCollider::Capsule) NeedComponent<CapsuleCollider>(item, "CapsuleCollider").isTrigger = trigger;
+    else NeedComponent<MeshCollider>(item, "MeshCollider").isTrigger = trigger;
 }
 
 }  // namespace
@@ -25,7 +18,7 @@ void SetTrigger(GameObject& item, const ItemFacts& facts, bool trigger) {
 void TakeIntoHand(GameObject& item, const ItemFacts& facts, Transform& hand, IntoHand how) {
     item.transform.SetParent(&hand, true);
     SetTrigger(item, facts, true);
-    RigidBody& body = Need<RigidBody>(item, "RigidBody");
+    RigidBody& body = NeedComponent<RigidBody>(item, "RigidBody");
     body.SetUseGravity(false);
     body.FreezeAll();
     if (!facts.posedByItself) {
@@ -40,7 +33,7 @@ void TakeIntoHand(GameObject& item, const ItemFacts& facts, Transform& hand, Int
 
 void LetGo(GameObject& item, const ItemFacts& facts, Vec3 position, Vec3 eulerAngles) {
     SetTrigger(item, facts, false);
-    RigidBody& body = Need<RigidBody>(item, "RigidBody");
+    RigidBody& body = NeedComponent<RigidBody>(item, "RigidBody");
     body.SetUseGravity(true);
     body.SetConstraints(RigidBody::kFreezeNone);
     item.transform.SetParent(nullptr, true);

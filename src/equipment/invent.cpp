@@ -23,14 +23,6 @@ Collider& ColliderOf(GameObject& o) {
     throw MissingLink{"MeshCollider"};
 }
 
-// A part the item must carry; without it the callback stops, as a missing link does.
-template <class T>
-T& Need(GameObject& o, const char* what) {
-    T* t = o.GetComponent<T>();
-    if (!t) throw MissingLink{what};
-    return *t;
-}
-
 }  // namespace
 
 Invent::Invent() {
@@ -109,7 +101,7 @@ void Invent::Take(GameObject& o, int id) {
     It.items[static_cast<std::size_t>(namItm)] = &o;
     Tt.items[static_cast<std::size_t>(namItm)] = &o.transform;
 
-    RigidBody& body = Need<RigidBody>(o, "RigidBody");
+    RigidBody& body = NeedComponent<RigidBody>(o, "RigidBody");
     if (id == kCrowbar) {
         // The crowbar stays in sight: it is the item held in the hand, posed there by Lom.
         ColliderOf(o).isTrigger = true;
@@ -183,7 +175,7 @@ void Invent::Vib() {
 }
 
 void Invent::Drop(GameObject& o, int id) {
-    RigidBody& body = Need<RigidBody>(o, "RigidBody");
+    RigidBody& body = NeedComponent<RigidBody>(o, "RigidBody");
     ColliderOf(o).isTrigger = false;
     body.SetUseGravity(true);
     body.SetConstraints(RigidBody::kFreezeNone);

@@ -20,13 +20,6 @@ namespace lt {
 
 namespace {
 
-template <class T>
-T& Need(GameObject& object, const char* what) {
-    T* c = object.GetComponent<T>();
-    if (!c) throw MissingLink{what};
-    return *c;
-}
-
 // The bag's name for a kind: an item's, or the empty slot's.
 std::optional<TextId> NameOfKind(int kind) {
     if (kind == 0) return kEmptySlotName;
@@ -144,7 +137,7 @@ void DocherInvent::PickUp() {
         AddHandChildren();
         Refresh();
     } else if (o.name == "Vzz") {
-        Need<LevelScriptBase>(*scriptScene1, "scriptScene1").StartVzz();
+        NeedComponent<LevelScriptBase>(*scriptScene1, "scriptScene1").StartVzz();
     }
 }
 
@@ -160,7 +153,7 @@ void DocherInvent::ChooseSlot(int n) {
     if (auto name = Localised(*itemName, LanguageOf(Langvich))) OposItem->text = *name;
 }
 
-void DocherInvent::ArmScare(bool armed) { Need<LookScareBase>(*scra, "scra").Arm(armed); }
+void DocherInvent::ArmScare(bool armed) { NeedComponent<LookScareBase>(*scra, "scra").Arm(armed); }
 
 void DocherInvent::Viborat() {
     if (elsTh) ArmScare(false);

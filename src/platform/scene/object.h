@@ -67,6 +67,14 @@ private:
     bool isTemplate_ = false;
 };
 
+// A component the object must carry; without it the callback stops, as a missing link does.
+template <class T>
+T& NeedComponent(GameObject& object, const char* what) {
+    T* c = object.GetComponent<T>();
+    if (!c) throw MissingLink{what};
+    return *c;
+}
+
 template <class T>
 T* GameObject::GetComponentInChildren() const {
     if (ActiveInHierarchy())
