@@ -3,6 +3,7 @@
 #include "menus/bar_hold.h"
 #include "menus/brightness_hint.h"
 #include "menus/color_jost.h"
+#include "menus/info_game.h"
 #include "menus/menu_game.h"
 #include "menus/menu_glav.h"
 #include "menus/new_menu.h"
@@ -23,6 +24,10 @@ void RegisterMenusComponents(ComponentRegistry& registry) {
     registry.Add<InfoCthoEstSvet>();
     registry.Add<ObnulNew>();
     registry.Add<Okey>();
+    registry.Add<InfoGame>();
+    registry.Add<YcazButtn>();
+    registry.Add<PongMenu>();
+    registry.Add<MenajemText>();
 }
 
 }  // namespace lt
