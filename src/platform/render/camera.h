@@ -20,6 +20,7 @@ public:
     int clearFlags = Skybox;  // the game has no sky: Skybox clears to backgroundColor too
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
     int cullingMask = -1;  // bit per layer that this camera draws
+    bool fog = true;       // false: sees the level without its fog (a view of somewhere else)
 
     void Fields(FieldVisitor& v) override {
         v("fieldOfView", fieldOfView);
@@ -29,6 +30,7 @@ public:
         v("clearFlags", clearFlags, kClearFlagNames);
         v("backgroundColor", backgroundColor);
         v("cullingMask", cullingMask);
+        v("fog", fog);
     }
 
     Mat4 ViewMatrix() const;

@@ -58,7 +58,7 @@ CameraView ViewOf(const Camera& cam, float aspect, const RenderSettings* rs, con
                  {0, 1, 0}, {0.5f, 0.5f, 0.5f, 1}, {0.2f, 0.2f, 0.2f, 1}, cam.farClip + 1e6f};
     if (rs) {
         v.ambient = rs->ambient;
-        if (rs->fog) {
+        if (rs->fog && cam.fog) {
             v.fog[0] = rs->fogStart;
             v.fog[1] = rs->fogEnd;
             v.fog[2] = 1;

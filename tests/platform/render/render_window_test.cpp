@@ -198,6 +198,25 @@ TEST_F(RenderWindow, DarkRoomShowsTheFlashlightTheLampAndTheFog) {
     EXPECT_GT(renderer_->Stats().particlesDrawn, 0);
 }
 
+TEST_F(RenderWindow, ACameraWithoutFogSeesFarThingsInTheirOwnColour) {
+    // The intro film's map lies far beyond the menu room's fog.
+    auto& settings = AddSettings({0.6f, 0.6f, 0.6f, 1});
+    settings.fog = true;
+    settings.fogColor = {0.1f, 0.1f, 0.13f, 1};
+    settings.fogStart = 1;
+    settings.fogEnd = 10;
+    AddMaterial("Grass", {{0.2f, 0.8f, 0.3f, 1}, "", {0, 0}, {1, 1}, false, {0, 0, 0, 1}});
+    AddMesh("Far field", "box", {0, 0, 60}, {80, 40, 1}, "Grass");
+    Camera& fogged = AddCamera({0, 0, 0});
+    Camera& clear = AddCamera({0, 0, 0});
+    clear.fog = false;
+    clear.enabled = false;
+    EXPECT_NEAR(At(DrawFrame(), 0.5f, 0.5f).g, 0.1f, 0.02f) << "the level's fog hides the field";
+    fogged.enabled = false;
+    clear.enabled = true;
+    EXPECT_NEAR(At(DrawFrame(), 0.5f, 0.5f).g, 0.8f, 0.02f) << "the camera without fog sees it";
+}
+
 TEST_F(RenderWindow, EveryQualityLevelDrawsTheSamePictureAtItsOwnScale) {
     AddCamera({0, 0, 0}, {0.2f, 0, 0, 1});
     AddSettings({0.1f, 0.1f, 0.1f, 1});
