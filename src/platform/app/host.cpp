@@ -76,6 +76,9 @@ bool Host::Frame(float dt) {
         bool quit = false;
         window_->PollEvents(in, quit);
         if (quit) engine_->app.Quit();
+        // A scripted run (the tour under Xvfb, a replay) pauses only where its script
+        // says so: the desktop's focus moving elsewhere does not stall it.
+        if (!script_.empty()) in.background.reset();
     }
     if (recorder_) recorder_->Observe(frames_, in);
     while (next_ < script_.size() && script_[next_].time <= elapsed_ + 1e-9) {
@@ -93,7 +96,8 @@ bool Host::Frame(float dt) {
         else engine_->diag.Line("screenshot " + pendingShot_ + ": headless, there is no frame to capture");
         pendingShot_.clear();
     }
-    if (window_) window_->Present();
+    // Nothing is drawn while paused; a phone's app in the background may not draw at all.
+    if (window_ && !engine_->Paused()) window_->Present();
     elapsed_ = static_cast<double>(++frames_) / 60.0;
     return !engine_->app.QuitRequested();
 }

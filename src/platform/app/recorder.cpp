@@ -38,6 +38,7 @@ void InputRecorder::Observe(long long frame, const Input& in) {
         if (e.kind == TextEdit::Insert) Line(frame, {"text", {e.text}});
         else Line(frame, {"edit", {e.kind == TextEdit::Erase ? "erase" : "submit"}});
     }
+    if (in.background) Line(frame, {"app", {*in.background ? "background" : "foreground"}});
     for (int i = 0; i < 2; ++i) {
         if (in.stickScripted[i]) continue;  // the script's own stick lines are echoed
         if (in.stick[i] == replayed_.stick[i] && in.stickHeld[i] == replayed_.stickHeld[i]) continue;

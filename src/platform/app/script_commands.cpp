@@ -14,6 +14,7 @@ namespace {
 const WordTable<int> kStickSides{{"left", 0}, {"right", 1}};
 const WordTable<TouchEvent::Phase> kTouchPhases{{"down", TouchEvent::Down}, {"move", TouchEvent::Move}, {"up", TouchEvent::Up}};
 const WordTable<TextEdit::Kind> kEditKeys{{"erase", TextEdit::Erase}, {"submit", TextEdit::Submit}};
+const WordTable<bool> kAppStates{{"background", true}, {"foreground", false}};
 
 // As a bad line is reported when the script is read: file, line, reason.
 std::string Where(const CommandCall& c) { return c.file + ":" + std::to_string(c.line) + ": "; }
@@ -66,6 +67,8 @@ const CommandTable<ScriptTarget>& ScriptCommands() {
              if (!t.ui.Slide(Control(t, c), static_cast<float>(c.numbers[0])))
                  throw ScriptError(Where(c) + "\"" + c.args[0] + "\" is not an active slider or scroll bar");
          }},
+        {"app", {WordArg(kAppStates.Words())},
+         [](ScriptTarget& t, const CommandCall& c) { t.engine.input.background = *kAppStates.Find(c.args[0]); }},
         {"key", {WordArg()}, [](ScriptTarget& t, const CommandCall& c) { t.engine.input.keysDown.insert(c.args[0]); }},
         {"advert", {WordArg(AdvertDecision::Words().Words())},
          [](ScriptTarget& t, const CommandCall& c) { t.adverts.Decide(*AdvertDecision::Words().Find(c.args[0])); }},

@@ -96,8 +96,29 @@ void Engine::LoadLevel(int index) {
     SetScene(std::move(next));
 }
 
+void Engine::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    services.audio->SetPaused(paused);
+    if (paused) {
+        timeScaleBeforePause_ = time.timeScale;
+        time.timeScale = 0;
+        // The system may end a backgrounded app without a word: what is written goes now.
+        store_->Commit();
+        store_->Flush();
+    } else {
+        time.timeScale = timeScaleBeforePause_;
+    }
+}
+
 void Engine::Frame(float dt) {
     if (!scene_) return;
+    if (input.background) SetPaused(*input.background);
+    if (paused_) {
+        time.unscaledDelta = time.frameDelta = time.delta = 0;
+        input.EndFrame();
+        return;
+    }
     Scene& scene = *scene_;
     time.frame++;
     time.unscaledDelta = dt;

@@ -67,6 +67,13 @@ public:
     void Frame(float dt);
     // Runs frames of dt until `seconds` of frames have passed.
     void Run(float seconds, float dt = 1.0f / 60);
+    // The app in the background: no time passes (the time scale is 0 until it comes back,
+    // and the unscaled clock that advert timers read stands too), no callback or sequence
+    // runs and every sound holds where it is. Resuming gives back the time scale the game
+    // had. Input's `background` switches it at the start of a frame.
+    void SetPaused(bool paused);
+    bool Paused() const { return paused_; }
+
     // Commits and waits for the store (quit).
     void Shutdown();
 
@@ -81,6 +88,8 @@ private:
     std::unique_ptr<Scene> scene_;
     std::vector<EngineModule*> modules_;
     double fixedAccumulator_ = 0;
+    bool paused_ = false;
+    float timeScaleBeforePause_ = 1;
 };
 
 }  // namespace lt

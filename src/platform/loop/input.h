@@ -2,6 +2,7 @@
 // This frame's input: one snapshot, built before the frame by the window backend
 // (Window::PollEvents) or by the script, and read by the UI and the game alike.
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,6 +50,9 @@ struct Input {
     bool stickHeld[2] = {false, false};
     bool stickScripted[2] = {false, false};
     bool typing = false;  // an input field has the keyboard (set by the UI): keys do not walk
+    // The app went to the background (true: the system's will-enter-background or the
+    // phone's window losing focus) or came back (false) this frame; the engine pauses on it.
+    std::optional<bool> background;
     int screenWidth = 1280;
     int screenHeight = 720;
 
@@ -59,6 +63,7 @@ struct Input {
         keysDown.clear();
         touches.clear();
         edits.clear();
+        background.reset();
         pointerPressed = pointerReleased = false;
     }
 

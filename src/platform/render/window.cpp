@@ -99,7 +99,15 @@ void Window::PollEvents(Input& input, bool& quit) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshSize();
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) rightButton_ = false;
+                // On a phone another app has come over the game. A desktop window keeps
+                // playing when the player looks at another one (and windows side by side,
+                // as tests open them, take the focus from each other).
+                if (info_.phone && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.background = true;
+                if (info_.phone && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.background = false;
                 break;
+            // A phone's app going away and coming back; the engine pauses in between.
+            case SDL_APP_WILLENTERBACKGROUND: input.background = true; break;
+            case SDL_APP_DIDENTERFOREGROUND: input.background = false; break;
             case SDL_KEYDOWN: {
                 std::string name = KeyName(e.key.keysym.sym);
                 if (!e.key.repeat) input.keysDown.insert(name);

@@ -232,6 +232,34 @@ TEST_F(RecordedRun, AWindowRunReplaysHeadlessToTheSameDump) {
     EXPECT_NE(script.find("# the run ended after 150 frames"), std::string::npos);
 }
 
+// The phone sends the game to the background while the player walks: the walk stops for
+// the pause and goes on after it, and the record pauses its replay at the same frames.
+TEST_F(RecordedRun, GoingToTheBackgroundPausesTheWindowAndItsReplay) {
+    const std::string record = dir + "/background.script";
+    auto app = [](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        Push(e);
+    };
+    const Player player = {
+        {20, [] { Key(SDL_KEYDOWN, SDLK_d); }},
+        {30, [&] { app(SDL_APP_WILLENTERBACKGROUND); }},
+        {90, [&] { app(SDL_APP_DIDENTERFOREGROUND); }},
+        {120, [] { Key(SDL_KEYUP, SDLK_d); }},
+    };
+    if (!PlayAndReplay(Def(false), 0, 150, player, record, dir + "/window.json", dir + "/replay.json")) GTEST_SKIP() << "no window";
+    const std::string played = Read(dir + "/window.json");
+    EXPECT_TRUE(Read(dir + "/replay.json") == played) << "the replay's dump differs; the record:\n" << Read(record);
+    const std::string script = Read(record);
+    EXPECT_NE(script.find("0.500 app background"), std::string::npos) << script;
+    EXPECT_NE(script.find("1.500 app foreground"), std::string::npos) << script;
+    // The key was held for 100 frames, 60 of them away.
+    for (auto& o : nlohmann::json::parse(played)["objects"])
+        if (o["path"] == "Tally") {
+            EXPECT_NEAR(o["components"][0]["fields"]["walked"][0].get<float>(), 40.0f / 60, 2.5f / 60);
+        }
+}
+
 // A video advert in a window plays for seconds, with a skip button; the replay plays it
 // the same way, so the skip lands and the advert ends in the same frame.
 TEST_F(RecordedRun, AVideoSkippedInAWindowIsSkippedInTheReplay) {
