@@ -6,7 +6,7 @@
 
 #include "ads/ad_break.h"
 #include "ads/interstitial_rule.h"
-#include "menus/menu_host.h"
+#include "menus/main_menu.h"
 #include "persistence/keys.h"
 #include "platform/audio/audio.h"
 #include "platform/services/simulated_ad_network.h"
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RuleCase{"MenuReloadedByTheTerminal", 0, 0, 900, false}),
     [](const testing::TestParamInfo<RuleCase>& i) { return std::string(i.param.name); });
 
-struct Rig : test::MenuHost {
+struct Rig : test::LevelHost {
     SimulatedAdNetwork& Ads() { return static_cast<SimulatedAdNetwork&>(*GetEngine().services.ads); }
     void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
 };
@@ -61,19 +61,19 @@ TEST(AdBreak, TheMenuShowsOneInterstitialOnceEnoughPlayHasGoneBy) {
         SCOPED_TRACE(c.name);
         Rig rig;
         rig.GetStore().SetFloat(keys::kAdPlaySeconds, c.storedBefore);
-        rig.LoadLevel(1);
+        rig.Load(1);
         rig.Seconds(12);
         EXPECT_FALSE(rig.Ads().Showing()) << "never during play";
-        rig.LoadLevel(0);
+        rig.Load(0);
         rig.Seconds(2);
         EXPECT_EQ(rig.Ads().ShownAdUnits().size(), c.shown ? 1u : 0u);
         EXPECT_NEAR(rig.GetStore().GetFloat(keys::kAdPlaySeconds), c.storedAfter, 0.05f);
         EXPECT_FALSE(rig.GetEngine().services.audio->Muted()) << "the sound is back once it has gone";
 
         // Back in the menu again straight away: not another one.
-        rig.LoadLevel(1);
+        rig.Load(1);
         rig.Seconds(1);
-        rig.LoadLevel(0);
+        rig.Load(0);
         rig.Seconds(2);
         EXPECT_EQ(rig.Ads().ShownAdUnits().size(), c.shown ? 1u : 0u);
     }

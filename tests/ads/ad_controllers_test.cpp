@@ -7,7 +7,7 @@
 
 #include "ads/ad_mob_interstitial.h"
 #include "ads/ad_mob_rewarded.h"
-#include "menus/menu_host.h"
+#include "menus/main_menu.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/loop/log.h"
@@ -23,7 +23,7 @@ constexpr const char* kLevel = R"({"objects": [
     {"type": "AdMobRewarded", "Name": "Nagrada"}]}
 ]})";
 
-struct Rig : test::MenuHost {
+struct Rig : test::LevelHost {
     Rig() {
         LoadText(kLevel);
         Frames(1);

@@ -7,7 +7,7 @@
 
 #include "ads/ad_mob_rewarded.h"
 #include "ads/noclip_ads.h"
-#include "menus/menu_host.h"
+#include "menus/main_menu.h"
 #include "platform/audio/audio.h"
 #include "platform/loop/log.h"
 #include "platform/services/simulated_ad_network.h"
@@ -25,7 +25,7 @@ constexpr const char* kLevel = R"({"objects": [
     {"name": "Light", "components": [{"type": "NoclipAds", "ad": "LightOffer", "gd": "LightControl", "str": "nocLig", "adl": "Camera"}]}]}
 ]})";
 
-struct Rig : test::MenuHost {
+struct Rig : test::LevelHost {
     // The store as a player's earlier runs left it, then the level's first frame.
     explicit Rig(const std::function<void(Store&)>& stored = nullptr) {
         if (stored) stored(GetStore());
@@ -37,8 +37,8 @@ struct Rig : test::MenuHost {
     bool SoundOn() { return !GetEngine().services.audio->Muted(); }
     void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
     bool Unlocked(const char* offer, const char* control) {
-        EXPECT_NE(Active(offer), Active(control)) << "one of the two shows";
-        return Active(control);
+        EXPECT_NE(Shown(offer), Shown(control)) << "one of the two shows";
+        return Shown(control);
     }
 };
 
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(NoclipAds, NoclipAdsAtLevelStart,
                          [](const testing::TestParamInfo<StartCase>& i) { return std::string(i.param.name); });
 
 TEST(NoclipAds, NothingShowsInTheFirstSecondEvenWithAVideoAlreadyLoaded) {
-    test::MenuHost host;
+    test::LevelHost host;
     // The shared handle still holds a video loaded in an earlier level.
     host.LoadText(R"({"objects": []})");
     auto& ads = static_cast<SimulatedAdNetwork&>(*host.GetEngine().services.ads);
@@ -86,7 +86,7 @@ TEST(NoclipAds, NothingShowsInTheFirstSecondEvenWithAVideoAlreadyLoaded) {
     EXPECT_TRUE(ads.ShownAdUnits().empty());
     EXPECT_FALSE(host.GetEngine().services.audio->Muted());
     EXPECT_FALSE(host.GetStore().HasKey("noc"));
-    EXPECT_TRUE(host.Active("Offer"));
+    EXPECT_TRUE(host.Shown("Offer"));
 }
 
 TEST(NoclipAds, OneVideoWatchedToItsEndUnlocksEveryOfferAtOnce) {
@@ -130,17 +130,17 @@ TEST(NoclipAds, AVideoClosedEarlyOrLeftUnlocksNothingButReloads) {
 TEST(NoclipAds, EveryGameLevelOffersBothExtrasOnTheNetwork) {
     for (int level : {1, 2}) {
         SCOPED_TRACE(level);
-        test::MenuHost host;
-        host.LoadLevel(level);
+        test::LevelHost host;
+        host.Load(level);
         host.Frames(130);
-        for (const char* offer : {"Canvas/Offers/Noclip", "Canvas/Offers/Lighting"}) EXPECT_TRUE(host.Active(offer)) << offer;
+        for (const char* offer : {"Canvas/Offers/Noclip", "Canvas/Offers/Lighting"}) EXPECT_TRUE(host.Shown(offer)) << offer;
         auto& ads = static_cast<SimulatedAdNetwork&>(*host.GetEngine().services.ads);
         ASSERT_TRUE(ads.Rewarded().IsLoaded());
         ads.SetNextOutcome(AdvertOutcome::Finished);
         host.Press("Canvas/Offers/Lighting");
         host.Frames(2);
-        EXPECT_TRUE(host.Active("Canvas/Hud/Noclip"));
-        EXPECT_TRUE(host.Active("Canvas/Hud/Lighting"));
+        EXPECT_TRUE(host.Shown("Canvas/Hud/Noclip"));
+        EXPECT_TRUE(host.Shown("Canvas/Hud/Lighting"));
         EXPECT_FALSE(host.GetEngine().services.audio->Muted());
     }
 }

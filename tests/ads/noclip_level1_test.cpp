@@ -3,7 +3,7 @@
 // a restart; one closed early unlocks nothing, then or after the restart.
 #include <gtest/gtest.h>
 
-#include "hero/death_run.h"
+#include "support/game_run.h"
 
 namespace lt {
 namespace {

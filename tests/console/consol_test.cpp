@@ -6,7 +6,7 @@
 
 #include "console/consol.h"
 #include "hero/game_over.h"
-#include "menus/menu_host.h"
+#include "menus/main_menu.h"
 #include "persistence/keys.h"
 
 namespace lt {
@@ -17,11 +17,11 @@ constexpr const char* kPrompt = "Canvas/Console/Prompt";
 constexpr const char* kInput = "Canvas/Console/Panel/Input";
 constexpr const char* kEnter = "Canvas/Console/Panel/Enter";
 
-struct Rig : test::MenuHost {
+struct Rig : test::LevelHost {
     // Level 1 with "consl" stored as given (absent when negative).
     explicit Rig(int consl = Consol::kOn, int level = 1) {
         if (consl >= 0) GetStore().SetInt(keys::kConsole, consl);
-        LoadLevel(level);
+        Load(level);
         Frames(2);
     }
     Consol& Console() { return Get<Consol>("Canvas/Console"); }
@@ -44,9 +44,9 @@ TEST(Consol, ShowsOnlyWhileTheStoredFlagIsOne) {
                           Case{"another value: as the level has it", 2, false}}) {
         SCOPED_TRACE(c.name);
         Rig rig(c.consl);
-        EXPECT_EQ(rig.Active(kPanel), c.shown);
-        EXPECT_EQ(rig.Active(kPrompt), c.shown);
-        EXPECT_FALSE(rig.Active("Canvas/Console/Help")) << "the folding panel starts folded";
+        EXPECT_EQ(rig.Shown(kPanel), c.shown);
+        EXPECT_EQ(rig.Shown(kPrompt), c.shown);
+        EXPECT_FALSE(rig.Shown("Canvas/Console/Help")) << "the folding panel starts folded";
     }
 }
 
@@ -68,8 +68,8 @@ TEST_P(ConsolCommand, IsComparedWholeAndExactly) {
     EXPECT_EQ(rig.Console().bse, c.recognised);
     EXPECT_EQ(rig.Get<InputField>(kInput).text, "") << "the field is cleared every time";
     EXPECT_EQ(rig.Hand().Bessmert, c.immortal);
-    EXPECT_EQ(rig.Active(kPanel), c.stillShown);
-    EXPECT_EQ(rig.Active(kPrompt), c.stillShown);
+    EXPECT_EQ(rig.Shown(kPanel), c.stillShown);
+    EXPECT_EQ(rig.Shown(kPrompt), c.stillShown);
     EXPECT_EQ(rig.GetStore().GetInt(keys::kConsole), c.stillShown ? 1 : 0);
 }
 
@@ -91,12 +91,12 @@ TEST(Consol, ThePromptButtonClearsTheFieldAndFoldsTheHelpInAndOut) {
     rig.Frames(1);
     EXPECT_EQ(rig.Feedback(), Consol::kActive);
     EXPECT_EQ(rig.Get<InputField>(kInput).text, "");
-    EXPECT_TRUE(rig.Active("Canvas/Console/Help"));
-    EXPECT_TRUE(rig.Active("Canvas/Console/HelpText"));
+    EXPECT_TRUE(rig.Shown("Canvas/Console/Help"));
+    EXPECT_TRUE(rig.Shown("Canvas/Console/HelpText"));
     rig.Press(kPrompt);
     rig.Frames(1);
-    EXPECT_FALSE(rig.Active("Canvas/Console/Help"));
-    EXPECT_FALSE(rig.Active("Canvas/Console/HelpText"));
+    EXPECT_FALSE(rig.Shown("Canvas/Console/Help"));
+    EXPECT_FALSE(rig.Shown("Canvas/Console/HelpText"));
 }
 
 // "ironhex": health that reaches 0 comes back full, and no death screen, again and again.
@@ -111,7 +111,7 @@ TEST(Consol, IronhexKeepsTheHeroAliveForTheRestOfTheLevel) {
             rig.Hand().Damag(150);
             rig.Frames(2);
         }
-        EXPECT_EQ(rig.Active("Canvas/DeathScreen"), !immortal);
+        EXPECT_EQ(rig.Shown("Canvas/DeathScreen"), !immortal);
         EXPECT_EQ(rig.Hand().Heals, immortal ? 100 : -410);
         EXPECT_EQ(rig.Get<PlayerMoveController>("Player").sp > 0, immortal);
     }
@@ -121,7 +121,7 @@ TEST(Consol, EveryGameLevelHasIt) {
     for (int level : {1, 2}) {
         SCOPED_TRACE(level);
         Rig rig(Consol::kOn, level);
-        EXPECT_TRUE(rig.Active(kPanel));
+        EXPECT_TRUE(rig.Shown(kPanel));
         rig.Enter("ironhex");
         EXPECT_EQ(rig.Feedback(), Consol::kImmortal);
         EXPECT_TRUE(rig.Hand().Bessmert);
@@ -132,10 +132,10 @@ TEST(Consol, ImmortalityIsNotCarriedIntoTheNextLevel) {
     Rig rig;
     rig.Enter("ironhex");
     ASSERT_TRUE(rig.Hand().Bessmert);
-    rig.LoadLevel(1);
+    rig.Load(1);
     rig.Frames(2);
     EXPECT_FALSE(rig.Hand().Bessmert);
-    EXPECT_TRUE(rig.Active(kPanel)) << "the console itself stays on";
+    EXPECT_TRUE(rig.Shown(kPanel)) << "the console itself stays on";
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "hero/death_run.h"
+#include "support/game_run.h"
 
 namespace lt {
 namespace {

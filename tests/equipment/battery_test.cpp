@@ -9,15 +9,15 @@ namespace lt::test::equip {
 namespace {
 
 TEST(EquipmentBattery, AFullChargeGivesFourHundredThirdsSecondsOfLightThenTheBeamGoesOutAndTheScareShowsOnce) {
-    EquipmentLevel lv;
+    LevelHost lv = EquipmentLevel();
     lv.Frame();
-    Inventure& inv = lv.Inv();
+    Inventure& inv = Inv(lv);
     Image& bar = lv.Get<Image>("Canvas/Battery/Bar");
     Image& icon = lv.Get<Image>("Canvas/Battery");
     lv.Press("Canvas/FlashlightButton");
     const double lit = lv.FixedTime();
 
-    ASSERT_TRUE(lv.RunUntil([&] { return inv.Betere < 0.2f; }, 140));
+    ASSERT_TRUE(lv.RunUntil([&] { return inv.Betere < 0.2f; }, 140, 0.02f));
     EXPECT_NEAR(lv.FixedTime() - lit, (100 - 0.2) / 0.75, 0.03);
     EXPECT_TRUE(SameColour(bar.color, kDraining));
     EXPECT_TRUE(SameColour(icon.color, kDraining));
@@ -26,7 +26,7 @@ TEST(EquipmentBattery, AFullChargeGivesFourHundredThirdsSecondsOfLightThenTheBea
     EXPECT_FALSE(lv.ActiveSelf("DarkScare/Figure"));
     EXPECT_TRUE(inv.ScrimActiv);
 
-    ASSERT_TRUE(lv.RunUntil([&] { return inv.Betere <= 0; }, 1));
+    ASSERT_TRUE(lv.RunUntil([&] { return inv.Betere <= 0; }, 1, 0.02f));
     EXPECT_NEAR(lv.FixedTime() - lit, 400.0 / 3, 0.03);
     EXPECT_TRUE(SameColour(bar.color, kEmpty));
     EXPECT_TRUE(SameColour(icon.color, kEmpty));
@@ -35,9 +35,9 @@ TEST(EquipmentBattery, AFullChargeGivesFourHundredThirdsSecondsOfLightThenTheBea
     EXPECT_FALSE(inv.ScrimActiv);
 
     // No further call: the figure stays where the one call put it, the beam stays off.
-    const Vec3 placed = lv.Obj("DarkScare/Figure").transform.Position();
-    lv.Run(5);
-    EXPECT_EQ(lv.Obj("DarkScare/Figure").transform.Position(), placed);
+    const Vec3 placed = lv.Find("DarkScare/Figure").transform.Position();
+    lv.RunFixed(5, 0.1f);
+    EXPECT_EQ(lv.Find("DarkScare/Figure").transform.Position(), placed);
     EXPECT_TRUE(lv.ActiveSelf("DarkScare/Figure"));
     EXPECT_FALSE(lv.ActiveSelf("HandFlashlight/Model/Beam"));
     EXPECT_LT(inv.Betere, 0);
@@ -70,13 +70,13 @@ TEST(EquipmentBattery, OneStepColoursTheDisplayAndSetsTheBeamByChargeAndCharging
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EquipmentLevel lv;
+        LevelHost lv = EquipmentLevel();
         lv.Frame();
-        Inventure& inv = lv.Inv();
+        Inventure& inv = Inv(lv);
         inv.PlBeter = c.charging;
         inv.SpedBeter = c.drain;
         inv.Betere = c.before;
-        lv.Obj("HandFlashlight/Model/Beam").SetActive(!c.beam);
+        lv.Find("HandFlashlight/Model/Beam").SetActive(!c.beam);
         lv.Step();
         EXPECT_NEAR(inv.Betere, c.after, 1e-5);
         EXPECT_TRUE(SameColour(lv.Get<Image>("Canvas/Battery/Bar").color, c.colour));
@@ -95,18 +95,18 @@ TEST(EquipmentBattery, ARechargeMustReachFiftyToArmTheScareAgain) {
     const Case cases[] = {{20, false}, {45, false}, {50, true}, {100, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rechargeTo);
-        EquipmentLevel lv;
+        LevelHost lv = EquipmentLevel();
         lv.Frame();
-        Inventure& inv = lv.Inv();
+        Inventure& inv = Inv(lv);
         lv.Press("Canvas/FlashlightButton");
         lv.Step();  // a full battery arms the scare
         inv.Betere = 0.5f;
-        ASSERT_TRUE(lv.RunUntil([&] { return inv.Betere <= 0; }, 2));
+        ASSERT_TRUE(lv.RunUntil([&] { return inv.Betere <= 0; }, 2, 0.02f));
         ASSERT_TRUE(lv.ActiveSelf("DarkScare/Figure"));
-        lv.Obj("DarkScare/Figure").SetActive(false);
+        lv.Find("DarkScare/Figure").SetActive(false);
 
         inv.PlBeter = true;
-        ASSERT_TRUE(lv.RunUntil([&] { return inv.Betere >= c.rechargeTo; }, 10));
+        ASSERT_TRUE(lv.RunUntil([&] { return inv.Betere >= c.rechargeTo; }, 10, 0.02f));
         EXPECT_TRUE(SameColour(lv.Get<Image>("Canvas/Battery/Bar").color, kCharging));
         inv.PlBeter = false;
         lv.Step();

@@ -33,27 +33,27 @@ TEST(EquipmentCompass, PointsAtTheGoalOrAtFifteenAndBelowAtTheChargingPoint) {
         {15, 90, "Charger", 360},
         {15, 180, "Charger", 450},   // facing away from the goal: the charger is to the left
     };
-    EquipmentLevel lv;
+    LevelHost lv = EquipmentLevel();
     lv.Frame();
     lv.Press("Canvas/PanelButton");
     lv.Press("Canvas/Panel/CompassButton");
     Compas& compass = lv.Get<Compas>("Canvas/Panel/Compass");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.charge) + " facing " + std::to_string(c.heroYaw));
-        lv.Inv().Betere = c.charge;
-        lv.Obj("Hero").transform.SetEulerAngles({0, c.heroYaw, 0});
+        Inv(lv).Betere = c.charge;
+        lv.Find("Hero").transform.SetEulerAngles({0, c.heroYaw, 0});
         lv.Frame();
         ASSERT_NE(compass.now.Get(), nullptr);
         EXPECT_EQ(compass.now->name, c.pointsAt);
         EXPECT_NEAR(compass.Rot, c.rot, 0.01f);
         for (const char* needle : {"Canvas/Panel/Compass/Needle1", "Canvas/Panel/Compass/Needle2"}) {
-            const Vec3 e = lv.Obj(needle).transform.LocalEulerAngles();
+            const Vec3 e = lv.Find(needle).transform.LocalEulerAngles();
             EXPECT_LT(AngleGap(e.z, c.rot), 0.01f) << needle;
             EXPECT_LT(AngleGap(e.x, 0) + AngleGap(e.y, 0), 0.01f) << needle;
         }
         // Pust looks from the pointed-at object towards the hero.
-        const Vec3 along = lv.Obj("Hero").transform.Position() - compass.now->transform.Position();
-        EXPECT_GT(Dot(lv.Obj("Pust").transform.Forward(), along.Normalized()), 0.9999f);
+        const Vec3 along = lv.Find("Hero").transform.Position() - compass.now->transform.Position();
+        EXPECT_GT(Dot(lv.Find("Pust").transform.Forward(), along.Normalized()), 0.9999f);
     }
 }
 

@@ -5,18 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <memory>
+#include <cstdint>
 #include <string>
 
 #include "equipment/inventure.h"
-#include "platform/app/host.h"
-#include "platform/loop/time.h"
-#include "platform/scene/object.h"
-#include "platform/ui/ui_system.h"
-#include "support/operations.h"
+#include "support/level_host.h"
 
 namespace lt::test::equip {
 
@@ -94,70 +87,12 @@ inline const char* const kEquipmentLevel = R"({"objects": [
         {"name": "Noclip"}, {"name": "NoclipOn"}, {"name": "Light"}, {"name": "LightOn"}]}]}
 ]})";
 
-class EquipmentLevel {
-public:
-    // `dataDir` keeps the store on disk (for read-back across runs); empty keeps it in memory.
-    explicit EquipmentLevel(std::string dataDir = "", std::uint64_t seed = 1) {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = ::testing::TempDir() + "/lintara_equipment_" + info->test_suite_name() + "_" + info->name();
-        std::filesystem::remove_all(dir_ + "/levels");
-        std::filesystem::create_directories(dir_ + "/levels");
-        std::ofstream(dir_ + "/levels/1.json") << kEquipmentLevel;
-        HostDef d;
-        d.levelsDir = dir_ + "/levels";
-        d.dataDir = std::move(dataDir);
-        d.echoLog = false;
-        d.seed = seed;
-        host_ = std::make_unique<Host>(d);
-        host_->GetEngine().LoadLevel(1);
-    }
-
-    Engine& GetEngine() { return host_->GetEngine(); }
-    GameObject& Obj(const std::string& path) {
-        GameObject* o = host_->GetScene().Find(path);
-        if (!o) throw std::runtime_error("no object " + path);
-        return *o;
-    }
-    template <class T>
-    T& Get(const std::string& path) {
-        T* t = Obj(path).GetComponent<T>();
-        if (!t) throw std::runtime_error(std::string("no ") + T::kTypeName + " on " + path);
-        return *t;
-    }
-    Inventure& Inv() { return Get<Inventure>("Hero"); }
-    bool Shown(const std::string& path) { return Obj(path).ActiveInHierarchy(); }
-    bool ActiveSelf(const std::string& path) { return Obj(path).ActiveSelf(); }
-
-    void Frame(float dt = 1.0f / 60) { host_->Frame(dt); }
-    // Runs frames of `dt` until `seconds` more of fixed-step time have passed.
-    void Run(double seconds, float dt = 0.1f) {
-        const double end = FixedTime() + seconds - 1e-4;  // steps are 0.02f, a hair short of 0.02
-        while (FixedTime() < end) Frame(dt);
-    }
-    // Runs until `done` holds after a frame; false when `seconds` of fixed-step time passed first.
-    bool RunUntil(const std::function<bool()>& done, double seconds, float dt = 0.02f) {
-        const double end = FixedTime() + seconds;
-        while (FixedTime() < end) {
-            Frame(dt);
-            if (done()) return true;
-        }
-        return false;
-    }
-    // Runs exactly one more fixed step (frames shorter than a step).
-    void Step() {
-        const double before = FixedTime();
-        while (FixedTime() == before) Frame(0.005f);
-    }
-    double FixedTime() { return GetEngine().time.fixedTime; }
-    // Runs a component's operation by the name buttons use.
-    static void Call(Component& c, const std::string& operation) { RunOperation(c, operation); }
-    // Presses an on-screen button the way a touch does; fails the test when it cannot.
-    void Press(const std::string& path) { ASSERT_TRUE(GetEngine().services.ui->Press(Obj(path))) << path; }
-
-private:
-    std::string dir_;
-    std::unique_ptr<Host> host_;
-};
+// The level above on the shared host; `dataDir` keeps the store on disk (for read-back
+// across runs), empty keeps it in memory.
+inline LevelHost EquipmentLevel(std::string dataDir = "", std::uint64_t seed = 1) {
+    return LevelHost(kEquipmentLevel, {.seed = seed, .dataDir = std::move(dataDir)});
+}
+inline Inventure& Inv(LevelHost& lv) { return lv.Get<Inventure>("Hero"); }
 
 inline ::testing::AssertionResult SameColour(Color a, Color b) {
     if (std::fabs(a.r - b.r) < 1e-5f && std::fabs(a.g - b.g) < 1e-5f && std::fabs(a.b - b.b) < 1e-5f &&

@@ -31,10 +31,10 @@ TEST(EquipmentToolButtons, KeepToolIconsModelsAndDrainInLine) {
         std::string trace;
         for (auto& p : c.presses) trace += p + " ";
         SCOPED_TRACE(trace);
-        EquipmentLevel lv;
+        LevelHost lv = EquipmentLevel();
         lv.Frame();
         for (auto& p : c.presses) lv.Press("Canvas/" + p + "Button");
-        Inventure& inv = lv.Inv();
+        Inventure& inv = Inv(lv);
         EXPECT_EQ(inv.act, c.act);
         EXPECT_EQ(lv.ActiveSelf("Canvas/FlashlightButton/Off"), c.f1);
         EXPECT_EQ(lv.ActiveSelf("Canvas/FlashlightButton/On"), c.f2);
@@ -64,15 +64,15 @@ TEST(EquipmentPanel, OperationsShowAndHideTheirParts) {
         std::string trace;
         for (auto& op : c.ops) trace += op + " ";
         SCOPED_TRACE(trace);
-        EquipmentLevel lv;
+        LevelHost lv = EquipmentLevel();
         lv.Frame();
-        for (auto& op : c.ops) EquipmentLevel::Call(lv.Inv(), op);
+        for (auto& op : c.ops) LevelHost::Call(Inv(lv), op);
         for (int i = 0; i < 7; ++i) EXPECT_EQ(lv.ActiveSelf(parts[i]), c.shown[i]) << parts[i];
     }
 }
 
 TEST(EquipmentPanel, ItsButtonsCallTheOperations) {
-    EquipmentLevel lv;
+    LevelHost lv = EquipmentLevel();
     lv.Frame();
     lv.Press("Canvas/PanelButton");
     EXPECT_TRUE(lv.Shown("Canvas/Panel/Back"));
@@ -89,15 +89,15 @@ TEST(EquipmentToolsFollowTheHand, TheFlashlightAlwaysAndTheCrowbarOnlyInHand) {
     const Case cases[] = {{0, true, false}, {1, true, false}, {2, true, true}, {3, false, false}, {-1, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.act);
-        EquipmentLevel lv;
-        lv.Inv().act = c.act;  // Speed 40: the blend fraction is above 1, so the pose is reached at once
+        LevelHost lv = EquipmentLevel();
+        Inv(lv).act = c.act;  // Speed 40: the blend fraction is above 1, so the pose is reached at once
         lv.Frame();
-        const Transform& arm = lv.Obj("Hero/Arm").transform;
-        const Transform& flashlight = lv.Obj("HandFlashlight").transform;
-        const Transform& crowbar = lv.Obj("HandCrowbar").transform;
+        const Transform& arm = lv.Find("Hero/Arm").transform;
+        const Transform& flashlight = lv.Find("HandFlashlight").transform;
+        const Transform& crowbar = lv.Find("HandCrowbar").transform;
         EXPECT_EQ(Distance(flashlight.Position(), arm.Position()) < 1e-5f, c.flashlightFollows);
         EXPECT_EQ(Angle(flashlight.Rotation(), arm.Rotation()) < 0.1f, c.flashlightFollows);
-        EXPECT_EQ(Distance(crowbar.Position(), lv.Obj("Hero/CrowbarPoint").transform.Position()) < 1e-5f,
+        EXPECT_EQ(Distance(crowbar.Position(), lv.Find("Hero/CrowbarPoint").transform.Position()) < 1e-5f,
                   c.crowbarFollows);
         EXPECT_EQ(Angle(crowbar.Rotation(), arm.Rotation()) < 0.1f, c.crowbarFollows);
     }
@@ -108,13 +108,13 @@ TEST(EquipmentToolsFollowTheHand, TheRotationBlendGrowsWithTheSquareOfSpeed) {
     const float dt = 1.0f / 60;
     for (float speed : {1.0f, 2.0f, 4.0f}) {
         SCOPED_TRACE(speed);
-        EquipmentLevel lv;
-        lv.Inv().Speed = speed;
-        const Quat start = lv.Obj("HandFlashlight").transform.Rotation();
-        const Quat target = lv.Obj("Hero/Arm").transform.Rotation();
+        LevelHost lv = EquipmentLevel();
+        Inv(lv).Speed = speed;
+        const Quat start = lv.Find("HandFlashlight").transform.Rotation();
+        const Quat target = lv.Find("Hero/Arm").transform.Rotation();
         const float total = Angle(start, target);
         lv.Frame(dt);
-        const float turned = Angle(start, lv.Obj("HandFlashlight").transform.Rotation());
+        const float turned = Angle(start, lv.Find("HandFlashlight").transform.Rotation());
         EXPECT_NEAR(turned / total, speed * speed * dt, 0.02f * speed * speed * dt);
     }
 }
@@ -122,8 +122,8 @@ TEST(EquipmentToolsFollowTheHand, TheRotationBlendGrowsWithTheSquareOfSpeed) {
 TEST(EquipmentCrowbarHandPose, PinnedOnlyOnTheHeldLayer) {
     for (int layer : {11, 10, 0}) {
         SCOPED_TRACE(layer);
-        EquipmentLevel lv;
-        GameObject& crowbar = lv.Obj("Crowbar");
+        LevelHost lv = EquipmentLevel();
+        GameObject& crowbar = lv.Find("Crowbar");
         crowbar.layer = layer;
         crowbar.transform.SetLocalPosition({1, 2, 3});
         crowbar.transform.SetLocalEulerAngles({0, 30, 0});

@@ -14,7 +14,7 @@
 namespace lt::test::equip {
 namespace {
 
-bool DeathShown(EquipmentLevel& lv) { return lv.ActiveSelf("Canvas/Death"); }
+bool DeathShown(LevelHost& lv) { return lv.ActiveSelf("Canvas/Death"); }
 
 TEST(EquipmentHealth, TheBarShowsHealsAndZeroOrLessCallsTheDeathHandler) {
     struct Case {
@@ -24,9 +24,9 @@ TEST(EquipmentHealth, TheBarShowsHealsAndZeroOrLessCallsTheDeathHandler) {
     const Case cases[] = {{100, false}, {0.5f, false}, {0, true}, {-20, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heals);
-        EquipmentLevel lv;
+        LevelHost lv = EquipmentLevel();
         lv.Frame();
-        Inventure& inv = lv.Inv();
+        Inventure& inv = Inv(lv);
         inv.Heals = c.heals;
         lv.Frame();
         EXPECT_FLOAT_EQ(lv.Get<Image>("Canvas/Health").fillAmount, c.heals / 100);
@@ -37,9 +37,9 @@ TEST(EquipmentHealth, TheBarShowsHealsAndZeroOrLessCallsTheDeathHandler) {
 }
 
 TEST(EquipmentHealth, TheDeathCallIsMadeOnceUntilGodRearmsIt) {
-    EquipmentLevel lv;
+    LevelHost lv = EquipmentLevel();
     lv.Frame();
-    Inventure& inv = lv.Inv();
+    Inventure& inv = Inv(lv);
     inv.Damag(35);
     EXPECT_FLOAT_EQ(inv.Heals, 65);
     inv.Damag(65);
@@ -47,13 +47,13 @@ TEST(EquipmentHealth, TheDeathCallIsMadeOnceUntilGodRearmsIt) {
     ASSERT_TRUE(DeathShown(lv));
 
     // Hidden again by hand: nothing brings it back while the call is disarmed.
-    lv.Obj("Canvas/Death").SetActive(false);
+    lv.Find("Canvas/Death").SetActive(false);
     inv.Damag(30);
-    lv.Run(1);
+    lv.RunFixed(1, 0.1f);
     EXPECT_FALSE(DeathShown(lv));
     EXPECT_FLOAT_EQ(inv.Heals, -30);
 
-    EquipmentLevel::Call(inv, "God");
+    LevelHost::Call(inv, "God");
     EXPECT_FLOAT_EQ(inv.Heals, 100);
     EXPECT_TRUE(inv.Died);
     lv.Frame();
@@ -73,8 +73,8 @@ struct EquipmentBrightness : ::testing::Test {
     void TearDown() override { std::filesystem::remove_all(data); }
 };
 
-float Beam(EquipmentLevel& lv) { return lv.Get<Light>("HandFlashlight/Model/Beam").intensity; }
-float Glow(EquipmentLevel& lv) { return lv.Get<Light>("HandFlashlight/Glow").intensity; }
+float Beam(LevelHost& lv) { return lv.Get<Light>("HandFlashlight/Model/Beam").intensity; }
+float Glow(LevelHost& lv) { return lv.Get<Light>("HandFlashlight/Glow").intensity; }
 
 // The level gives the beam 1.5 and the glow 0.8.
 TEST_F(EquipmentBrightness, EachButtonChangesBothLightsAndTheNextRunReadsThemBack) {
@@ -87,28 +87,28 @@ TEST_F(EquipmentBrightness, EachButtonChangesBothLightsAndTheNextRunReadsThemBac
         SCOPED_TRACE(c.button);
         std::filesystem::remove_all(data);
         {
-            EquipmentLevel lv(data);
+            LevelHost lv = EquipmentLevel(data);
             lv.Frame();
             lv.Press(std::string("Canvas/") + c.button);
             EXPECT_FLOAT_EQ(Beam(lv), 1.5f + c.d);
             EXPECT_FLOAT_EQ(Glow(lv), 0.8f + c.d);
-            EXPECT_FLOAT_EQ(lv.Inv().ffn, 1.5f + c.d);
-            EXPECT_FLOAT_EQ(lv.Inv().lmm, 0.8f + c.d);
+            EXPECT_FLOAT_EQ(Inv(lv).ffn, 1.5f + c.d);
+            EXPECT_FLOAT_EQ(Inv(lv).lmm, 0.8f + c.d);
             lv.Frame();
         }
-        EquipmentLevel next(data);
+        LevelHost next = EquipmentLevel(data);
         EXPECT_FLOAT_EQ(next.GetEngine().GetStore().GetFloat(keys::kFlashlightIntensity), 1.5f + c.d);
         EXPECT_FLOAT_EQ(next.GetEngine().GetStore().GetFloat(keys::kHeadLampIntensity), 0.8f + c.d);
         next.Frame();
         EXPECT_FLOAT_EQ(Beam(next), 1.5f + c.d);
         EXPECT_FLOAT_EQ(Glow(next), 0.8f + c.d);
-        EXPECT_FLOAT_EQ(next.Inv().ffn, 1.5f + c.d);
-        EXPECT_FLOAT_EQ(next.Inv().lmm, 0.8f + c.d);
+        EXPECT_FLOAT_EQ(Inv(next).ffn, 1.5f + c.d);
+        EXPECT_FLOAT_EQ(Inv(next).lmm, 0.8f + c.d);
     }
 }
 
 TEST_F(EquipmentBrightness, DimmingHasNoLowerBound) {
-    EquipmentLevel lv;
+    LevelHost lv = EquipmentLevel();
     lv.Frame();
     for (int i = 0; i < 8; ++i) lv.Press("Canvas/Lig1");
     EXPECT_NEAR(Beam(lv), 1.5f - 2.4f, 1e-5);
@@ -126,14 +126,14 @@ TEST_F(EquipmentBrightness, StoredValuesApplyOnlyWhenTheStoredBeamIsNotZero) {
     const Case cases[] = {{0, 3, 1.5f, 0.8f}, {2.2f, 0, 2.2f, 0}, {-0.4f, 0.6f, -0.4f, 0.6f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fn);
-        EquipmentLevel lv;
+        LevelHost lv = EquipmentLevel();
         lv.GetEngine().GetStore().SetFloat(keys::kFlashlightIntensity, c.fn);
         lv.GetEngine().GetStore().SetFloat(keys::kHeadLampIntensity, c.lm);
         lv.Frame();
         EXPECT_FLOAT_EQ(Beam(lv), c.beam);
         EXPECT_FLOAT_EQ(Glow(lv), c.glow);
-        EXPECT_FLOAT_EQ(lv.Inv().ffn, c.beam);
-        EXPECT_FLOAT_EQ(lv.Inv().lmm, c.glow);
+        EXPECT_FLOAT_EQ(Inv(lv).ffn, c.beam);
+        EXPECT_FLOAT_EQ(Inv(lv).lmm, c.glow);
     }
 }
 

@@ -42,7 +42,7 @@ const char* const kBagLevel = R"(
      {"type": "RigidBody", "useGravity": false}, {"type": "MeshCollider", "mesh": "box", "convex": true}]})";
 
 struct Bag {
-    WorldLevel lv{kBagLevel};
+    LevelHost lv = WorldLevel(kBagLevel);
     Invent& bag() { return lv.Get<Invent>("Bag"); }
     Bag() {
         lv.GetEngine().input.pointer = {640, 360};
@@ -67,7 +67,7 @@ TEST(Bag, TakesItemsUnderTheLastTouchPointIntoSlotsInOrder) {
     Bag b;
     GameObject& crowbar = b.Offer("Lom");
     Invent& bag = b.bag();
-    Transform& hand = b.lv.Obj("View/Hand").transform;
+    Transform& hand = b.lv.Find("View/Hand").transform;
     EXPECT_EQ(crowbar.transform.Parent(), &hand);
     EXPECT_EQ(crowbar.layer, 11);
     EXPECT_TRUE(crowbar.ActiveSelf());  // held in the hand, in sight: nothing hidden for slot 0
@@ -99,7 +99,7 @@ TEST(Bag, CastsNoRayWhileTheSlotCounterStandsAtSix) {
     b.Offer("Lom");
     Invent& bag = b.bag();
     // Every slot filled: the slot search leaves the counter at six.
-    for (std::size_t i = 1; i < 6; ++i) bag.It.items[i] = &b.lv.Obj("Canvas/Bag/S" + std::to_string(i));
+    for (std::size_t i = 1; i < 6; ++i) bag.It.items[i] = &b.lv.Find("Canvas/Bag/S" + std::to_string(i));
     bag.namItm = 6;
     GameObject& torch = b.Offer("Fonar");
     EXPECT_EQ(torch.transform.Parent(), nullptr);
@@ -111,14 +111,14 @@ TEST(Bag, ASlotButtonShowsItsItemsPictureAndName) {
     b.Offer("Fonar");
     b.Offer("Vodka");
     Invent& bag = b.bag();
-    WorldLevel::Call(bag, "Itme2");
+    LevelHost::Call(bag, "Itme2");
     EXPECT_EQ(bag.Peredacha, 1);
     EXPECT_EQ(bag.Chto, Invent::kBottle);
     EXPECT_EQ(b.Large(), "bottle.png");
     EXPECT_EQ(b.Name(), "Вода 40");
-    WorldLevel::Call(bag, "Itme1");
+    LevelHost::Call(bag, "Itme1");
     EXPECT_EQ(b.Name(), "Фонарь");
-    WorldLevel::Call(bag, "Itme4");  // never filled
+    LevelHost::Call(bag, "Itme4");  // never filled
     EXPECT_EQ(bag.Chto, 0);
     EXPECT_EQ(b.Large(), "empty.png");
     EXPECT_EQ(b.Name(), "Нет Фото");
@@ -128,11 +128,11 @@ TEST(Bag, ThrowingAwayWithNothingSelectedDoesNothing) {
     Bag b;
     GameObject& torch = b.Offer("Fonar");
     Invent& bag = b.bag();
-    WorldLevel::Call(bag, "Vib");  // no slot chosen yet: Chto is 0
-    EXPECT_EQ(torch.transform.Parent(), &b.lv.Obj("View/Hand").transform);
-    WorldLevel::Call(bag, "Itme3");  // an empty slot: id 0
-    WorldLevel::Call(bag, "Vib");
-    EXPECT_EQ(torch.transform.Parent(), &b.lv.Obj("View/Hand").transform);
+    LevelHost::Call(bag, "Vib");  // no slot chosen yet: Chto is 0
+    EXPECT_EQ(torch.transform.Parent(), &b.lv.Find("View/Hand").transform);
+    LevelHost::Call(bag, "Itme3");  // an empty slot: id 0
+    LevelHost::Call(bag, "Vib");
+    EXPECT_EQ(torch.transform.Parent(), &b.lv.Find("View/Hand").transform);
     EXPECT_EQ(bag.idItm[0], Invent::kFlashlight);
 }
 
@@ -146,9 +146,9 @@ TEST_P(BagThrow, DropsTheItemBackIntoTheWorldOnTheBagsOwnLayer) {
     Bag b;
     GameObject& o = b.Offer(GetParam().name);
     Invent& bag = b.bag();
-    const Transform& hand = b.lv.Obj("View/Hand").transform;
-    WorldLevel::Call(bag, "Itme1");
-    WorldLevel::Call(bag, "Vib");
+    const Transform& hand = b.lv.Find("View/Hand").transform;
+    LevelHost::Call(bag, "Itme1");
+    LevelHost::Call(bag, "Vib");
     EXPECT_EQ(o.transform.Parent(), nullptr);
     EXPECT_TRUE(o.ActiveSelf());
     EXPECT_EQ(o.layer, Invent::kLooseLayer);
@@ -166,7 +166,7 @@ TEST_P(BagThrow, DropsTheItemBackIntoTheWorldOnTheBagsOwnLayer) {
     EXPECT_EQ(b.Name(), "");
     EXPECT_EQ(bag.namItm, 0);
     // Its button no longer names the thrown item.
-    WorldLevel::Call(bag, "Itme1");
+    LevelHost::Call(bag, "Itme1");
     EXPECT_EQ(b.Name(), "Нет Фото");
     EXPECT_EQ(bag.Chto, 0);
 }
@@ -177,16 +177,16 @@ INSTANTIATE_TEST_SUITE_P(Bag, BagThrow,
 
 TEST(Bag, OpenAndBackShowAndHideThePanel) {
     Bag b;
-    WorldLevel::Call(b.bag(), "Open");
-    EXPECT_TRUE(b.lv.Obj("Canvas/Bag").ActiveSelf());
-    WorldLevel::Call(b.bag(), "Yes");
-    EXPECT_TRUE(b.lv.Obj("Canvas/Bag").ActiveSelf());
-    WorldLevel::Call(b.bag(), "Back");
-    EXPECT_FALSE(b.lv.Obj("Canvas/Bag").ActiveSelf());
+    LevelHost::Call(b.bag(), "Open");
+    EXPECT_TRUE(b.lv.Find("Canvas/Bag").ActiveSelf());
+    LevelHost::Call(b.bag(), "Yes");
+    EXPECT_TRUE(b.lv.Find("Canvas/Bag").ActiveSelf());
+    LevelHost::Call(b.bag(), "Back");
+    EXPECT_FALSE(b.lv.Find("Canvas/Bag").ActiveSelf());
 }
 
 TEST(PitReturn, AnyBodyEnteringPutsTheHeroAtTheSpotKeepingHisHeading) {
-    WorldLevel lv(R"(
+    LevelHost lv = WorldLevel(R"(
       {"name": "Hero", "tag": "Player", "position": [0, 1, 30], "rotation": [0, 70, 0], "components": [
          {"type": "RigidBody", "useGravity": false, "isKinematic": true}, {"type": "CapsuleCollider", "radius": 0.4, "height": 1.8}]},
       {"name": "Pit", "components": [{"type": "BoxCollider", "isTrigger": true, "size": [4, 1, 4]},
@@ -194,10 +194,10 @@ TEST(PitReturn, AnyBodyEnteringPutsTheHeroAtTheSpotKeepingHisHeading) {
       {"name": "Ledge", "position": [5, 2, 5]},
       {"name": "Crate", "position": [0, 10, 0], "components": [{"type": "RigidBody", "useGravity": false}, {"type": "BoxCollider"}]})");
     lv.Frame();
-    lv.Obj("Crate").transform.SetPosition({0, 0, 0});  // not the hero
+    lv.Find("Crate").transform.SetPosition({0, 0, 0});  // not the hero
     lv.Frames(2);
-    EXPECT_LT(Distance(lv.Obj("Hero").transform.Position(), {5, 2, 5}), 1e-4f);
-    EXPECT_NEAR(lv.Obj("Hero").transform.EulerAngles().y, 70, 1e-3);
+    EXPECT_LT(Distance(lv.Find("Hero").transform.Position(), {5, 2, 5}), 1e-4f);
+    EXPECT_NEAR(lv.Find("Hero").transform.EulerAngles().y, 70, 1e-3);
 }
 
 }  // namespace

@@ -17,25 +17,25 @@ const char* const kKeypadLevel = R"(
        {"name": "Key7", "components": [{"type": "Image"}, {"type": "Button", "onClick": ["Canvas/Keypad:Kal.b7"]}]}]}]})";
 
 TEST(Keypad, DigitsAndEnterChangeNothing) {
-    WorldLevel lv(kKeypadLevel);
+    LevelHost lv = WorldLevel(kKeypadLevel);
     lv.Frame();
     Kal& pad = lv.Get<Kal>("Canvas/Keypad");
     for (const char* key : {"b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9", "b0", "plac"}) {
-        WorldLevel::Call(pad, key);
+        LevelHost::Call(pad, key);
         lv.Frame();
         EXPECT_EQ(lv.Get<Text>("Canvas/Keypad/Code").text, "____") << key;
         EXPECT_EQ(lv.Get<Text>("Canvas/Keypad/Hint").text, "ENTER CODE") << key;
-        EXPECT_TRUE(lv.Obj("Canvas/Keypad").ActiveSelf()) << key;
+        EXPECT_TRUE(lv.Find("Canvas/Keypad").ActiveSelf()) << key;
     }
 }
 
 TEST(Keypad, CloseHidesThePanelWithEveryChild) {
-    WorldLevel lv(kKeypadLevel);
+    LevelHost lv = WorldLevel(kKeypadLevel);
     lv.Frame();
-    WorldLevel::Call(lv.Get<Kal>("Canvas/Keypad"), "exi");
-    EXPECT_FALSE(lv.Obj("Canvas/Keypad").ActiveSelf());
+    LevelHost::Call(lv.Get<Kal>("Canvas/Keypad"), "exi");
+    EXPECT_FALSE(lv.Find("Canvas/Keypad").ActiveSelf());
     for (const char* child : {"Canvas/Keypad/Code", "Canvas/Keypad/Hint", "Canvas/Keypad/Key7"})
-        EXPECT_FALSE(lv.Obj(child).ActiveInHierarchy()) << child;
+        EXPECT_FALSE(lv.Find(child).ActiveInHierarchy()) << child;
 }
 
 }  // namespace

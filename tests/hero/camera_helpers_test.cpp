@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "hero/camera_helpers.h"
-#include "menus/menu_host.h"
+#include "menus/main_menu.h"
 #include "platform/app/script.h"
 #include "platform/loop/time.h"
 #include "platform/render/window.h"
@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ScriptsFPS, SettlesOnTheSteadyFrameTime) {
-    MenuHost game;
+    LevelHost game;
     game.LoadText(R"({"objects": [{"name": "Fps", "components": [{"type": "Text"}, {"type": "ScriptsFPS", "txt": "Fps"}]}]})");
     game.GetHost().Frame(1.0f / 30);
     // The first frame: a tenth of the frame time.
@@ -31,8 +31,8 @@ TEST(ScriptsFPS, SettlesOnTheSteadyFrameTime) {
 }
 
 TEST(ScriptsFPS, HidesItselfUnlessTheBuildShowsIt) {
-    MenuHost game;
-    game.LoadLevel(1);
+    LevelHost game;
+    game.Load(1);
     game.Frames();
     EXPECT_FALSE(game.Find("Canvas/Hud/Fps").ActiveSelf()) << "the game's build setting dev.showFps is 0";
 }
@@ -77,15 +77,15 @@ TEST(Screenshot, EveryKeyPressWritesANewFileAndNoneIsOverwritten) {
 }
 
 TEST(Screenshot, WithoutADataFolderNothingIsWrittenAndTheGameGoesOn) {
-    MenuHost game;  // memory store, no data folder
-    game.LoadLevel(1);
+    LevelHost game;  // memory store, no data folder
+    game.Load(1);
     game.GetHost().SetScript(ParseScript("0 key g\n", "shot.script"));
     game.Frames(3);
     EXPECT_EQ(game.Get<MakeScreenshotByMouseClick>("Screenshots").counter, 1);
 }
 
 TEST(SmolCam, TurnsItsObjectTowardsTheTargetAndTargetCameraFacesTheCamera) {
-    MenuHost game;
+    LevelHost game;
     game.LoadText(R"({"objects": [
       {"name": "Target", "position": [5, 0, 0]},
       {"name": "Eye", "components": [{"type": "SmolCam", "target": "Target"}]},
@@ -103,7 +103,7 @@ TEST(SmolCam, TurnsItsObjectTowardsTheTargetAndTargetCameraFacesTheCamera) {
 }
 
 TEST(Fpp, CapsTheFrameRateAtThirty) {
-    MenuHost game;
+    LevelHost game;
     game.LoadText(R"({"objects": [{"name": "Cap", "components": [{"type": "Fpp"}]}]})");
     game.Frames();
     EXPECT_EQ(game.GetEngine().time.targetFrameRate, 30);

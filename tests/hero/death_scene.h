@@ -6,18 +6,15 @@
 // the rating prompt.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "equipment/inventure.h"
 #include "hero/game_over.h"
 #include "hero/player_move_controller.h"
-#include "platform/app/host.h"
-#include "platform/level/level_loader.h"
 #include "platform/services/simulated_video_adverts.h"
 #include "platform/store/store.h"
-#include "platform/ui/ui_system.h"
 #include "presentation/plezz.h"
+#include "support/level_host.h"
 
 namespace lt::test {
 
@@ -71,54 +68,18 @@ inline constexpr const char* kDeathLevel = R"({"objects": [
          "children": [{"name": "Text", "components": [{"type": "Rect"}, {"type": "Text"}]}]}]}]}]}
 ]})";
 
-// The level above (or another) on a headless host with a memory store that outlives
-// level loads, as the player's store does.
-class DeathRig {
-public:
-    DeathRig() : host_(Def()) {}
+// The level above (or another) on the shared host, taken for level 1.
+inline void LoadDeathLevel(LevelHost& rig, const std::string& json = kDeathLevel) { rig.LoadText(json, 1); }
+// Past the video service's loading, so its placements are ready.
+inline void SettleDeathLevel(LevelHost& rig) {
+    LoadDeathLevel(rig);
+    rig.Seconds(1.2);
+}
 
-    void Load(const std::string& json = kDeathLevel) {
-        Engine& e = host_.GetEngine();
-        e.SetScene(LoadLevelText(json, "death-test.json", e.services));
-        e.app.SetLevelIndex(1);
-    }
-    void Run(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i) host_.Frame(1.0f / 60);
-    }
-    // Past the service's loading, so its placements are ready.
-    void LoadAndSettle() {
-        Load();
-        Run(1.2f);
-    }
-
-    Host& host() { return host_; }
-    Engine& engine() { return host_.GetEngine(); }
-    Scene& scene() { return host_.GetScene(); }
-    Store& store() { return engine().GetStore(); }
-    GameObject& Find(const std::string& path) {
-        GameObject* o = scene().Find(path);
-        if (!o) throw std::runtime_error("no object " + path);
-        return *o;
-    }
-    bool Shown(const std::string& path) { return Find(path).ActiveSelf(); }
-    SimulatedVideoAdverts& video() { return dynamic_cast<SimulatedVideoAdverts&>(*engine().services.video); }
-    GameOver& gm() { return *Find("Death").GetComponent<GameOver>(); }
-    Inventure& inv() { return *Find("Hero").GetComponent<Inventure>(); }
-    PlayerMoveController& plc() { return *Find("Hero").GetComponent<PlayerMoveController>(); }
-    Plezz& prompt() { return *Find("Canvas/Rating").GetComponent<Plezz>(); }
-    Vec3 HeroAt() { return Find("Hero").transform.Position(); }
-    void Press(const std::string& path) {
-        ASSERT_TRUE(engine().services.ui->Press(Find(path))) << path << " is not an active button";
-    }
-
-private:
-    static HostDef Def() {
-        HostDef d;
-        d.headless = true;
-        d.echoLog = false;
-        return d;
-    }
-    Host host_;
-};
+inline GameOver& DeathHandler(LevelHost& rig) { return rig.Get<GameOver>("Death"); }
+inline Inventure& HandEquipment(LevelHost& rig) { return rig.Get<Inventure>("Hero"); }
+inline PlayerMoveController& Movement(LevelHost& rig) { return rig.Get<PlayerMoveController>("Hero"); }
+inline Plezz& RatingPrompt(LevelHost& rig) { return rig.Get<Plezz>("Canvas/Rating"); }
+inline Vec3 HeroAt(LevelHost& rig) { return rig.Find("Hero").transform.Position(); }
 
 }  // namespace lt::test

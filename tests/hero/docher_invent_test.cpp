@@ -58,7 +58,7 @@ TEST_F(PickUp, TakesAnItemWithinReachOfThePointerRayOnly) {
 TEST_F(PickUp, SixHeldObjectsStopTheRay) {
     for (int held : {5, 6}) {
         Start();
-        for (int i = 0; i < held; ++i) host.GetScene().CreateObject("Stone" + std::to_string(i), &Arm().Object());
+        for (int i = 0; i < held; ++i) GetScene().CreateObject("Stone" + std::to_string(i), &Arm().Object());
         State().RefreshTrans();
         ASSERT_EQ(State().cot, held);
         PointAhead();
@@ -233,7 +233,7 @@ TEST_F(Hand, TheHeadLampArmsTheLinkedLookScareOnlyWhereTheLevelEnablesIt) {
     for (bool enabled : {true, false}) {
         SCOPED_TRACE(enabled ? "enabled" : "not enabled");
         Start();
-        GameObject& scare = host.GetScene().CreateObject("Scare");
+        GameObject& scare = GetScene().CreateObject("Scare");
         auto& probe = scare.AddComponent<LookScareProbe>();
         State().scra = &scare;
         State().elsTh = enabled;
@@ -253,7 +253,7 @@ TEST_F(Hand, TheHeadLampArmsTheLinkedLookScareOnlyWhereTheLevelEnablesIt) {
 
 TEST_F(Hand, ALinkedObjectWithoutTheLookScareStopsTheChoice) {
     Start();
-    State().scra = &host.GetScene().CreateObject("NoScare");
+    State().scra = &GetScene().CreateObject("NoScare");
     State().elsTh = true;
     PointAhead();
     Pick("Fonar");
@@ -265,10 +265,10 @@ TEST_F(Hand, ALinkedObjectWithoutTheLookScareStopsTheChoice) {
 
 TEST_F(PickUp, TheRayOnVzzStartsTheLinkedLevelScript) {
     Start();
-    GameObject& script = host.GetScene().CreateObject("Script");
+    GameObject& script = GetScene().CreateObject("Script");
     auto& probe = script.AddComponent<LevelScriptProbe>();
     State().scriptScene1 = &script;
-    GameObject& vzz = host.GetScene().CreateObject("Vzz");
+    GameObject& vzz = GetScene().CreateObject("Vzz");
     vzz.layer = 10;
     vzz.AddComponent<BoxCollider>();
     PointAhead();
@@ -383,11 +383,11 @@ TEST_F(HeroLevel, TheTimeScaleIsAppliedOnceWhenAsked) {
     State().TimeSpeed = 0.5f;
     State().bla = true;
     Frames(2);
-    EXPECT_EQ(host.GetEngine().time.timeScale, 0.5f);
+    EXPECT_EQ(GetEngine().time.timeScale, 0.5f);
     EXPECT_FALSE(State().bla);
-    host.GetEngine().time.timeScale = 1;
+    GetEngine().time.timeScale = 1;
     Frames(2);
-    EXPECT_EQ(host.GetEngine().time.timeScale, 1.0f);
+    EXPECT_EQ(GetEngine().time.timeScale, 1.0f);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "hero/footsteps.h"
-#include "world/small_level.h"
+#include "support/level_host.h"
 
 namespace lt::test::world {
 namespace {
@@ -25,9 +25,9 @@ class Footsteps : public ::testing::TestWithParam<Walk> {};
 
 TEST_P(Footsteps, SoundOncePerStepLengthWalkedOnTheGround) {
     const Walk& w = GetParam();
-    SmallLevel lv(kWalkLevel);
+    LevelHost lv(kWalkLevel);
     lv.Frame();
-    GameObject& hero = lv.Obj("Hero");
+    GameObject& hero = lv.Find("Hero");
     for (int f = 0; f < w.frames; ++f) {
         hero.transform.SetPosition(hero.transform.Position() + w.perFrame);
         lv.Frame();

@@ -10,7 +10,7 @@
 namespace lt {
 namespace {
 
-using test::DeathRig;
+using test::LevelHost;
 using Outcome = SimulatedVideoAdverts::Outcome;
 
 constexpr Vec3 kRespawn{-6, 1, 2};
@@ -20,41 +20,41 @@ constexpr Vec3 kPit{8, -4, 0};
 float FlatDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 TEST(GameOver, HealthAtZeroCallsTheDeathOnce) {
-    DeathRig rig;
-    rig.LoadAndSettle();
-    rig.inv().Heals = 0;
-    rig.Run(0.1f);
+    LevelHost rig;
+    SettleDeathLevel(rig);
+    HandEquipment(rig).Heals = 0;
+    rig.Seconds(0.1f);
 
-    EXPECT_TRUE(rig.Shown("Canvas/DeathScreen"));
-    EXPECT_EQ(rig.plc().sp, 0) << "the hero can no longer walk";
-    EXPECT_FALSE(rig.gm().Smer);
-    EXPECT_FALSE(rig.inv().Died) << "the death call is disarmed";
-    EXPECT_TRUE(rig.store().HasKey(keys::kRatingTimer)) << "each death stores the rating countdown";
-    EXPECT_EQ(rig.video().ShownPlacements(), std::vector<std::string>{"videoNoScip"});
+    EXPECT_TRUE(rig.ActiveSelf("Canvas/DeathScreen"));
+    EXPECT_EQ(Movement(rig).sp, 0) << "the hero can no longer walk";
+    EXPECT_FALSE(DeathHandler(rig).Smer);
+    EXPECT_FALSE(HandEquipment(rig).Died) << "the death call is disarmed";
+    EXPECT_TRUE(rig.GetStore().HasKey(keys::kRatingTimer)) << "each death stores the rating countdown";
+    EXPECT_EQ(rig.Video().ShownPlacements(), std::vector<std::string>{"videoNoScip"});
 
     // Still dead, and further damage: the death is not called again.
     rig.Find("Canvas/DeathScreen").SetActive(false);
-    rig.inv().Heals = -40;
-    rig.Run(2);
-    EXPECT_FALSE(rig.Shown("Canvas/DeathScreen"));
-    EXPECT_EQ(rig.video().ShownPlacements(), std::vector<std::string>{"videoNoScip"});
+    HandEquipment(rig).Heals = -40;
+    rig.Seconds(2);
+    EXPECT_FALSE(rig.ActiveSelf("Canvas/DeathScreen"));
+    EXPECT_EQ(rig.Video().ShownPlacements(), std::vector<std::string>{"videoNoScip"});
 }
 
 TEST(GameOver, APitKillsTheHeroAndParksHimOnItsPlatform) {
-    DeathRig rig;
-    rig.LoadAndSettle();
+    LevelHost rig;
+    SettleDeathLevel(rig);
     // The crate has fallen through the pit by now: only the hero dies there.
     ASSERT_LT(rig.Find("Crate").transform.Position().y, -6);
-    EXPECT_FALSE(rig.Shown("Canvas/DeathScreen"));
+    EXPECT_FALSE(rig.ActiveSelf("Canvas/DeathScreen"));
     rig.Find("Hero").transform.SetPosition(kPit);
-    rig.Run(0.1f);
+    rig.Seconds(0.1f);
 
-    EXPECT_TRUE(rig.Shown("Canvas/DeathScreen"));
-    EXPECT_TRUE(rig.gm().Smer);
-    EXPECT_EQ(rig.plc().sp, 0);
-    EXPECT_LT(FlatDistance(rig.HeroAt(), kParkingSpot), 0.1f);
-    EXPECT_NEAR(rig.HeroAt().y, kParkingSpot.y, 1.0f);
-    EXPECT_EQ(rig.video().ShownPlacements(), std::vector<std::string>{"videoNoScip"});
+    EXPECT_TRUE(rig.ActiveSelf("Canvas/DeathScreen"));
+    EXPECT_TRUE(DeathHandler(rig).Smer);
+    EXPECT_EQ(Movement(rig).sp, 0);
+    EXPECT_LT(FlatDistance(HeroAt(rig), kParkingSpot), 0.1f);
+    EXPECT_NEAR(HeroAt(rig).y, kParkingSpot.y, 1.0f);
+    EXPECT_EQ(rig.Video().ShownPlacements(), std::vector<std::string>{"videoNoScip"});
 }
 
 // The second chance after each kind of death, for each way the video can end.
@@ -73,60 +73,60 @@ TEST(GameOver, SecondChanceRevivesOnlyAfterAFinishedVideo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.death == ByHealth ? "by health, " : "in the pit, ") +
                      (c.outcome == Outcome::Finished ? "finished" : c.outcome == Outcome::Skipped ? "skipped" : "failed"));
-        DeathRig rig;
-        rig.LoadAndSettle();
-        if (c.death == ByHealth) rig.inv().Heals = 0;
+        LevelHost rig;
+        SettleDeathLevel(rig);
+        if (c.death == ByHealth) HandEquipment(rig).Heals = 0;
         else rig.Find("Hero").transform.SetPosition(kPit);
-        rig.Run(0.5f);
-        ASSERT_TRUE(rig.Shown("Canvas/DeathScreen"));
-        const Vec3 fell = rig.HeroAt();
+        rig.Seconds(0.5f);
+        ASSERT_TRUE(rig.ActiveSelf("Canvas/DeathScreen"));
+        const Vec3 fell = HeroAt(rig);
 
-        rig.gm().rrr = GameOver::kLighting;  // the button chooses the second chance itself
-        rig.video().SetNextOutcome(c.outcome);
+        DeathHandler(rig).rrr = GameOver::kLighting;  // the button chooses the second chance itself
+        rig.Video().SetNextOutcome(c.outcome);
         rig.Press("Canvas/DeathScreen/SecondChance");
-        EXPECT_EQ(rig.gm().rrr, GameOver::kSecondChance);
-        rig.Run(0.1f);
+        EXPECT_EQ(DeathHandler(rig).rrr, GameOver::kSecondChance);
+        rig.Seconds(0.1f);
 
         if (c.revived) {
-            EXPECT_FALSE(rig.Shown("Canvas/DeathScreen"));
-            EXPECT_EQ(rig.inv().Heals, 100);
-            EXPECT_TRUE(rig.inv().Died) << "the death is armed again";
-            EXPECT_EQ(rig.plc().sp, 2.7f);
+            EXPECT_FALSE(rig.ActiveSelf("Canvas/DeathScreen"));
+            EXPECT_EQ(HandEquipment(rig).Heals, 100);
+            EXPECT_TRUE(HandEquipment(rig).Died) << "the death is armed again";
+            EXPECT_EQ(Movement(rig).sp, 2.7f);
             const Vec3 expected = c.death == ByHealth ? fell : kRespawn;
-            EXPECT_LT(FlatDistance(rig.HeroAt(), expected), 0.1f);
-            EXPECT_NEAR(rig.HeroAt().y, expected.y, 0.5f);
+            EXPECT_LT(FlatDistance(HeroAt(rig), expected), 0.1f);
+            EXPECT_NEAR(HeroAt(rig).y, expected.y, 0.5f);
         } else {
-            EXPECT_TRUE(rig.Shown("Canvas/DeathScreen"));
-            EXPECT_EQ(rig.plc().sp, 0);
-            if (c.death == ByHealth) EXPECT_LE(rig.inv().Heals, 0);
-            else EXPECT_EQ(rig.inv().Heals, 100) << "the pit kills whatever the health";
-            EXPECT_LT(FlatDistance(rig.HeroAt(), fell), 0.1f);
-            EXPECT_FALSE(rig.store().HasKey(keys::kLightingUnlocked));
+            EXPECT_TRUE(rig.ActiveSelf("Canvas/DeathScreen"));
+            EXPECT_EQ(Movement(rig).sp, 0);
+            if (c.death == ByHealth) EXPECT_LE(HandEquipment(rig).Heals, 0);
+            else EXPECT_EQ(HandEquipment(rig).Heals, 100) << "the pit kills whatever the health";
+            EXPECT_LT(FlatDistance(HeroAt(rig), fell), 0.1f);
+            EXPECT_FALSE(rig.GetStore().HasKey(keys::kLightingUnlocked));
         }
     }
 }
 
 TEST(GameOver, AfterASecondChanceTheHeroWalksAt2Point7) {
-    DeathRig rig;
-    rig.LoadAndSettle();
-    Input& in = rig.engine().input;
+    LevelHost rig;
+    SettleDeathLevel(rig);
+    Input& in = rig.GetEngine().input;
     in.stickScripted[0] = true;
     auto walkOneSecond = [&] {
         in.stick[0] = {0, 1};
-        const Vec3 from = rig.HeroAt();
-        rig.Run(1);
+        const Vec3 from = HeroAt(rig);
+        rig.Seconds(1);
         in.stick[0] = {0, 0};
-        rig.Run(0.3f);
-        return FlatDistance(rig.HeroAt(), from);
+        rig.Seconds(0.3f);
+        return FlatDistance(HeroAt(rig), from);
     };
     const float before = walkOneSecond();
-    rig.inv().Heals = 0;
-    rig.Run(0.2f);
+    HandEquipment(rig).Heals = 0;
+    rig.Seconds(0.2f);
     EXPECT_LT(walkOneSecond(), 0.01f) << "dead, he cannot walk";
     rig.Press("Canvas/DeathScreen/SecondChance");
-    rig.Run(0.2f);
-    ASSERT_FALSE(rig.Shown("Canvas/DeathScreen"));
-    EXPECT_EQ(rig.plc().sp, 2.7f);
+    rig.Seconds(0.2f);
+    ASSERT_FALSE(rig.ActiveSelf("Canvas/DeathScreen"));
+    EXPECT_EQ(Movement(rig).sp, 2.7f);
     EXPECT_NEAR(walkOneSecond() / before, 2.7f / 4.5f, 0.03f);
 }
 
@@ -134,13 +134,13 @@ TEST(GameOver, AfterASecondChanceTheHeroWalksAt2Point7) {
 TEST(GameOver, ABooHitCosts35AndResetsEveryBoo) {
     for (bool secondChance : {false, true}) {
         SCOPED_TRACE(secondChance ? "second chance" : "Boo hit");
-        DeathRig rig;
-        rig.LoadAndSettle();
-        GameOver& gm = rig.gm();
+        LevelHost rig;
+        SettleDeathLevel(rig);
+        GameOver& gm = DeathHandler(rig);
         std::vector<ByyybYY*> boos;
         for (const char* name : {"BooA", "BooB"}) {
-            GameObject& o = rig.scene().CreateObject(name);
-            GameObject& body = rig.scene().CreateObject("Body", &o);
+            GameObject& o = rig.GetScene().CreateObject(name);
+            GameObject& body = rig.GetScene().CreateObject("Body", &o);
             ByyybYY& boo = o.AddComponent<ByyybYY>();
             boo.b = true;
             boo.Timer = 9.5f;
@@ -149,17 +149,17 @@ TEST(GameOver, ABooHitCosts35AndResetsEveryBoo) {
             boos.push_back(&boo);
         }
         if (secondChance) {
-            rig.inv().Heals = 0;
-            rig.Run(0.1f);
+            HandEquipment(rig).Heals = 0;
+            rig.Seconds(0.1f);
             rig.Press("Canvas/DeathScreen/SecondChance");
-            rig.Run(0.1f);
-            EXPECT_EQ(rig.inv().Heals, 100);
+            rig.Seconds(0.1f);
+            EXPECT_EQ(HandEquipment(rig).Heals, 100);
         } else {
             gm.Damag();
-            EXPECT_EQ(rig.inv().Heals, 65) << "35 off, and no death above 0";
-            rig.Run(0.1f);
-            EXPECT_FALSE(rig.Shown("Canvas/DeathScreen"));
-            EXPECT_EQ(rig.video().ShownPlacements(), std::vector<std::string>{"video"});
+            EXPECT_EQ(HandEquipment(rig).Heals, 65) << "35 off, and no death above 0";
+            rig.Seconds(0.1f);
+            EXPECT_FALSE(rig.ActiveSelf("Canvas/DeathScreen"));
+            EXPECT_EQ(rig.Video().ShownPlacements(), std::vector<std::string>{"video"});
         }
         for (std::size_t i = 0; i < boos.size(); ++i) {
             EXPECT_FALSE(boos[i]->b);
@@ -187,22 +187,22 @@ TEST(GameOver, UnlocksAreGrantedByAFinishedVideoAndReadBackAtTheNextLevelStart) 
     for (const Case& c : cases) {
         const bool granted = c.outcome == Outcome::Finished;
         SCOPED_TRACE(std::string(c.offer) + (granted ? " finished" : " not finished"));
-        DeathRig rig;
-        rig.LoadAndSettle();
-        ASSERT_TRUE(rig.Shown(c.offer));
-        ASSERT_FALSE(rig.Shown(c.control));
-        rig.video().SetNextOutcome(c.outcome);
+        LevelHost rig;
+        SettleDeathLevel(rig);
+        ASSERT_TRUE(rig.ActiveSelf(c.offer));
+        ASSERT_FALSE(rig.ActiveSelf(c.control));
+        rig.Video().SetNextOutcome(c.outcome);
         rig.Press(c.offer);
-        rig.Run(0.1f);
-        EXPECT_EQ(rig.store().GetInt(c.key), granted ? c.value : 0);
-        EXPECT_EQ(rig.Shown(c.offer), !granted);
-        EXPECT_EQ(rig.Shown(c.control), granted);
-        EXPECT_EQ(rig.plc().sp, 4.5f) << "an unlock is no second chance";
+        rig.Seconds(0.1f);
+        EXPECT_EQ(rig.GetStore().GetInt(c.key), granted ? c.value : 0);
+        EXPECT_EQ(rig.ActiveSelf(c.offer), !granted);
+        EXPECT_EQ(rig.ActiveSelf(c.control), granted);
+        EXPECT_EQ(Movement(rig).sp, 4.5f) << "an unlock is no second chance";
 
-        rig.Load();
-        rig.Run(0.1f);
-        EXPECT_EQ(rig.Shown(c.offer), !granted);
-        EXPECT_EQ(rig.Shown(c.control), granted);
+        LoadDeathLevel(rig);
+        rig.Seconds(0.1f);
+        EXPECT_EQ(rig.ActiveSelf(c.offer), !granted);
+        EXPECT_EQ(rig.ActiveSelf(c.control), granted);
     }
 }
 
@@ -219,55 +219,55 @@ TEST(GameOver, OnlyTheUnlockValuesCountAtLevelStart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("noc " + std::to_string(c.noc) + ", Y " + std::to_string(c.y));
-        DeathRig rig;
-        rig.store().SetInt(keys::kNoclipUnlocked, c.noc);
-        rig.store().SetInt(keys::kLightingUnlocked, c.y);
-        rig.Load();
-        rig.Run(0.1f);
-        EXPECT_EQ(rig.Shown("Canvas/NoclipOffer"), !c.noclip);
-        EXPECT_EQ(rig.Shown("Canvas/NoclipControl"), c.noclip);
-        EXPECT_EQ(rig.Shown("Canvas/LightOffer"), !c.lighting);
-        EXPECT_EQ(rig.Shown("Canvas/LightControl"), c.lighting);
+        LevelHost rig;
+        rig.GetStore().SetInt(keys::kNoclipUnlocked, c.noc);
+        rig.GetStore().SetInt(keys::kLightingUnlocked, c.y);
+        LoadDeathLevel(rig);
+        rig.Seconds(0.1f);
+        EXPECT_EQ(rig.ActiveSelf("Canvas/NoclipOffer"), !c.noclip);
+        EXPECT_EQ(rig.ActiveSelf("Canvas/NoclipControl"), c.noclip);
+        EXPECT_EQ(rig.ActiveSelf("Canvas/LightOffer"), !c.lighting);
+        EXPECT_EQ(rig.ActiveSelf("Canvas/LightControl"), c.lighting);
     }
 }
 
 TEST(GameOver, AnUnreadyVideoIsSkippedAndTheOfferStays) {
-    DeathRig rig;
-    rig.LoadAndSettle();
-    rig.inv().Heals = 0;
-    rig.Run(0.2f);
-    rig.video().SetNextOutcome(Outcome::Unready);
+    LevelHost rig;
+    SettleDeathLevel(rig);
+    HandEquipment(rig).Heals = 0;
+    rig.Seconds(0.2f);
+    rig.Video().SetNextOutcome(Outcome::Unready);
     rig.Press("Canvas/DeathScreen/SecondChance");
-    rig.Run(1);
-    EXPECT_TRUE(rig.Shown("Canvas/DeathScreen"));
-    EXPECT_FALSE(rig.video().Showing());
+    rig.Seconds(1);
+    EXPECT_TRUE(rig.ActiveSelf("Canvas/DeathScreen"));
+    EXPECT_FALSE(rig.Video().Showing());
 
     // The offer can be tried again once a video is there.
-    rig.video().SetNextOutcome(Outcome::Finished);
+    rig.Video().SetNextOutcome(Outcome::Finished);
     rig.Press("Canvas/DeathScreen/SecondChance");
-    rig.Run(0.1f);
-    EXPECT_FALSE(rig.Shown("Canvas/DeathScreen"));
+    rig.Seconds(0.1f);
+    EXPECT_FALSE(rig.ActiveSelf("Canvas/DeathScreen"));
 }
 
 TEST(GameOver, NewGameLoadsLevelOneAndLeavesTheSlotRequest) {
-    DeathRig rig;
-    rig.store().SetString(keys::kSlotRequest, keys::SlotRequest(3));
-    rig.LoadAndSettle();
-    rig.inv().Heals = 0;
-    rig.Run(0.1f);
+    LevelHost rig;
+    rig.GetStore().SetString(keys::kSlotRequest, keys::SlotRequest(3));
+    SettleDeathLevel(rig);
+    HandEquipment(rig).Heals = 0;
+    rig.Seconds(0.1f);
     rig.Press("Canvas/DeathScreen/NewGame");
-    EXPECT_EQ(rig.engine().app.PendingLevel(), 1);
-    EXPECT_EQ(rig.store().GetString(keys::kSlotRequest), "Seve3");
+    EXPECT_EQ(rig.GetEngine().app.PendingLevel(), 1);
+    EXPECT_EQ(rig.GetStore().GetString(keys::kSlotRequest), "Seve3");
 }
 
 TEST(GameOver, TheGameIdentifierIsTheBuilds) {
-    DeathRig rig;
-    rig.LoadAndSettle();
-    const std::string id = rig.engine().app.Settings().Get("video.gameId");
+    LevelHost rig;
+    SettleDeathLevel(rig);
+    const std::string id = rig.GetEngine().app.Settings().Get("video.gameId");
     ASSERT_FALSE(id.empty());
-    EXPECT_EQ(rig.gm().store_id, id);
-    EXPECT_EQ(rig.video().GameId(), id);
-    EXPECT_FALSE(rig.video().TestMode());
+    EXPECT_EQ(DeathHandler(rig).store_id, id);
+    EXPECT_EQ(rig.Video().GameId(), id);
+    EXPECT_FALSE(rig.Video().TestMode());
 }
 
 }  // namespace

@@ -5,17 +5,15 @@
 // screen the hero's components link to.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "hero/docher_invent.h"
 #include "hero/player_move_controller.h"
 #include "persistence/keys.h"
-#include "platform/app/host.h"
-#include "platform/level/level_loader.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/scene/scene.h"
+#include "platform/store/store.h"
+#include "support/level_host.h"
 
 namespace lt::test {
 
@@ -90,39 +88,17 @@ inline const char* const kHeroLevel = R"({"objects": [
   {"name": "JumpButtonTemplate", "components": [{"type": "Rect", "anchorMin": [0.5, 0.1], "anchorMax": [0.6, 0.25],
      "anchoredPosition": [30, 40], "sizeDelta": [120, 120]}, {"type": "Image"}, {"type": "Button"}]}]})";
 
-class HeroLevel : public ::testing::Test {
+// The level above on the shared host; each case of a test starts it afresh.
+class HeroLevel : public ::testing::Test, public LevelHost {
 protected:
-    HeroLevel() : host(Def()) {}
-
-    static HostDef Def() {
-        HostDef d;
-        d.headless = true;
-        d.echoLog = false;
-        return d;
-    }
-
-    // Loads the level after `prepare` has set up the store (language, slot request...).
+    // Loads the level after `prepare` has set up a fresh store (language, slot request...).
     void Start(const std::function<void(Store&)>& prepare = {}) {
-        Engine& e = host.GetEngine();
-        // One host serves a test's cases: each starts on a fresh store with the sticks at rest.
-        e.SetStore(OpenMemoryStore());
-        e.input = Input{};
-        host.SetScript({});
-        if (prepare) prepare(e.GetStore());
-        e.SetScene(LoadLevelText(kHeroLevel, "hero-test.json", e.services));
+        ResetStore();
+        if (prepare) prepare(GetStore());
+        LoadText(kHeroLevel);
         Frames(1);
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) host.Frame(1.0f / 60);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
-
-    GameObject& Find(const std::string& path) {
-        GameObject* o = host.GetScene().Find(path);
-        if (!o) throw std::runtime_error("no object " + path);
-        return *o;
-    }
     // The four items wherever they are now (they change parents), through the hero state.
     GameObject& Item(const std::string& name) {
         for (std::size_t i = 0; i < 4; ++i)
@@ -144,13 +120,8 @@ protected:
         Body().SetVelocity({0, 0, 0});
     }
     // Points the pointer at the middle of the screen: the ray runs straight ahead of the eye.
-    void PointAhead() { host.GetEngine().input.pointer = {640, 360}; }
+    void PointAhead() { GetEngine().input.pointer = {640, 360}; }
     Vec3 Eye() { return Find("Player/Camera").transform.Position(); }
-
-    const std::vector<std::string>& Log() { return host.GetEngine().log.Lines(); }
-    long CountLog(const std::string& line) { return std::count(Log().begin(), Log().end(), line); }
-
-    Host host;
 };
 
 }  // namespace lt::test

@@ -3,13 +3,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "hero/docher_invent.h"
-#include "platform/app/game_files.h"
-#include "platform/app/host.h"
+#include "support/level_host.h"
 #include "platform/math/numbers.h"
 
 namespace lt::test {
@@ -28,14 +25,10 @@ const nlohmann::json* FieldsOf(const nlohmann::json& object, const std::string& 
 }
 
 TEST(Level1Script, TheCrowbarIsTakenInHandAndTheDropHurts) {
-    HostDef def;
-    def.headless = true;
-    def.echoLog = false;
-    def.levelsDir = GameRoot() + "/levels";
-    Host host(def);
-    host.GetEngine().LoadLevel(1);
-    host.SetScript(LoadScript(GameRoot() + "/tests/hero/scripts/level1_crowbar_drop.txt"));
-    while (host.Elapsed() < 15) host.Frame(1.0f / 60);
+    LevelHost host;
+    host.Load(1);
+    host.Script("tests/hero/scripts/level1_crowbar_drop.txt");
+    host.RunTo(15);
 
     // The landing's log line carries the damage.
     std::optional<float> damage;
@@ -47,11 +40,7 @@ TEST(Level1Script, TheCrowbarIsTakenInHandAndTheDropHurts) {
     ASSERT_TRUE(damage) << "no hard landing was logged";
     EXPECT_GT(*damage, 33.0f);
 
-    const std::string path = (std::filesystem::temp_directory_path() / "lintara_level1_script_dump.json").string();
-    host.Dump(path);
-    nlohmann::json dump;
-    std::ifstream(path) >> dump;
-    std::filesystem::remove(path);
+    const nlohmann::json dump = host.Dump();
 
     const nlohmann::json* hero = ObjectAt(dump, "Player");
     ASSERT_TRUE(hero);
@@ -77,13 +66,9 @@ TEST(Level1Script, TheCrowbarIsTakenInHandAndTheDropHurts) {
 // One fall is charged once: after the landing the hero walks east off the landing floor
 // into the next room and back onto it, and nothing more is taken.
 TEST(Level1Script, OneFallIsChargedOnceAfterWalkingOffTheLandingAndBack) {
-    HostDef def;
-    def.headless = true;
-    def.echoLog = false;
-    def.levelsDir = GameRoot() + "/levels";
-    Host host(def);
-    host.GetEngine().LoadLevel(1);
-    host.SetScript(LoadScript(GameRoot() + "/tests/hero/scripts/level1_land_out_and_in.txt"));
+    LevelHost host;
+    host.Load(1);
+    host.Script("tests/hero/scripts/level1_land_out_and_in.txt");
     auto landings = [&] {
         std::vector<float> damage;
         for (const std::string& line : host.GetEngine().log.Lines())
@@ -93,14 +78,14 @@ TEST(Level1Script, OneFallIsChargedOnceAfterWalkingOffTheLandingAndBack) {
     GameObject& hero = *host.GetEngine().GetScene().Find("Player");
     const DocherInvent& state = *hero.GetComponent<DocherInvent>();
 
-    while (host.Elapsed() < 14.4) host.Frame(1.0f / 60);
+    host.RunTo(14.4);
     ASSERT_EQ(landings().size(), 1u) << "the drop lands hard";
     const float afterLanding = state.Heps;
     EXPECT_NEAR(afterLanding, 100 - landings()[0], 1e-3f);
 
-    while (host.Elapsed() < 18.2) host.Frame(1.0f / 60);
+    host.RunTo(18.2);
     EXPECT_GT(hero.transform.Position().x, 5.2f) << "off the landing floor, in the next room";
-    while (host.Elapsed() < 21.5) host.Frame(1.0f / 60);
+    host.RunTo(21.5);
     EXPECT_LT(hero.transform.Position().x, 4.5f) << "back on the landing floor";
     EXPECT_LT(hero.transform.Position().y, -1.0f) << "downstairs";
 
@@ -111,19 +96,11 @@ TEST(Level1Script, OneFallIsChargedOnceAfterWalkingOffTheLandingAndBack) {
 // Noclip and the full lighting are rewards: with a fresh store no control the player can
 // reach at the start of level 1 flies or lights the level.
 TEST(Level1Script, NoclipAndLightingAreNotOfferedForFree) {
-    HostDef def;
-    def.headless = true;
-    def.echoLog = false;
-    def.levelsDir = GameRoot() + "/levels";
-    Host host(def);
-    host.GetEngine().LoadLevel(1);
-    while (host.Elapsed() < 2) host.Frame(1.0f / 60);
+    LevelHost host;
+    host.Load(1);
+    host.RunTo(2);
 
-    const std::string path = (std::filesystem::temp_directory_path() / "lintara_level1_offers_dump.json").string();
-    host.Dump(path);
-    nlohmann::json dump;
-    std::ifstream(path) >> dump;
-    std::filesystem::remove(path);
+    const nlohmann::json dump = host.Dump();
 
     int rewards = 0;
     for (const auto& button : dump["buttons"]) {

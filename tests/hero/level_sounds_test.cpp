@@ -3,30 +3,19 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
 
-#include "platform/app/game_files.h"
-#include "platform/app/host.h"
+#include "support/level_host.h"
 
 namespace lt::test {
 namespace {
 
 TEST(Level1Sounds, TheWalkIsHeardStepByStepAndThePickUpIsHeard) {
-    HostDef def;
-    def.headless = true;
-    def.echoLog = false;
-    def.levelsDir = GameRoot() + "/levels";
-    Host host(def);
-    host.GetEngine().LoadLevel(1);
-    host.SetScript(LoadScript(GameRoot() + "/tests/hero/scripts/level1_crowbar_drop.txt"));
-    while (host.Elapsed() < 15) host.Frame(1.0f / 60);
+    LevelHost host;
+    host.Load(1);
+    host.Script("tests/hero/scripts/level1_crowbar_drop.txt");
+    host.RunTo(15);
 
-    const std::string path = (std::filesystem::temp_directory_path() / "lintara_level1_sounds_dump.json").string();
-    host.Dump(path);
-    nlohmann::json dump;
-    std::ifstream(path) >> dump;
-    std::filesystem::remove(path);
+    const nlohmann::json dump = host.Dump();
 
     int steps = 0, pickUps = 0;
     for (const auto& s : dump["sounds"]) {

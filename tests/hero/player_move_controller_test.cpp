@@ -13,7 +13,7 @@ namespace {
 
 class Movement : public HeroLevel {
 protected:
-    void Script(const std::string& text) { host.SetScript(ParseScript(text, "test-script")); }
+    void Script(const std::string& text) { GetHost().SetScript(ParseScript(text, "test-script")); }
     Transform& CameraT() { return Find("Player/Camera").transform; }
     float Yaw() { return Hero().transform.LocalEulerAngles().y; }
     // Asks the camera's body for the same pitch, so the next physics step keeps it.
@@ -21,7 +21,7 @@ protected:
         CameraT().SetLocalEulerAngles({pitch, 0, 0});
         Find("Player/Camera").GetComponent<RigidBody>()->MoveRotation(CameraT().Rotation());
     }
-    bool Has(const std::string& line) { return CountLog(line) > 0; }
+    bool Has(const std::string& line) { return LineCount(line) > 0; }
 };
 
 TEST_F(Movement, LookSpeedComesFromTheStoredSensitivity) {
@@ -141,12 +141,12 @@ TEST_F(Movement, HardLandingsOnEarsCostSixTimesTheFallSpeed) {
         SCOPED_TRACE(c.speedDown);
         EXPECT_NEAR(State().Heps, 100 - c.damage, 1e-4f);
         if (c.line) {
-            EXPECT_EQ(CountLog(c.line), 1);
+            EXPECT_EQ(LineCount(c.line), 1);
             EXPECT_LT(Move().SpeedDown, 0.01f) << "reset, then only the standing body's jitter";
             EXPECT_TRUE(Move().ActrKrov);
             EXPECT_GT(Move().Krov, 9.8f);
         } else {
-            EXPECT_TRUE(Log().empty());
+            EXPECT_TRUE(Lines().empty());
             EXPECT_NEAR(Move().SpeedDown, c.speedDown, 1e-4f);
         }
     }
@@ -165,7 +165,7 @@ TEST_F(Movement, AHardFallOntoPlainGroundIsChargedAtTheNextLanding) {
     PutHero({-40, 0.865f, 0});
     Frames(5);
     EXPECT_NEAR(State().Heps, 100 - 6 * fall, 1e-3f);
-    EXPECT_EQ(CountLog("Bbb -" + FormatFloat(6 * fall)), 1);
+    EXPECT_EQ(LineCount("Bbb -" + FormatFloat(6 * fall)), 1);
 }
 
 TEST_F(Movement, ZonesChangeHealthPerStepOrPerSecond) {
@@ -178,11 +178,11 @@ TEST_F(Movement, ZonesChangeHealthPerStepOrPerSecond) {
     };
     for (const Case& c : cases) {
         Start();
-        host.GetEngine().time.fixedDelta = c.fixedStep;
+        GetEngine().time.fixedDelta = c.fixedStep;
         PutHero(Find(std::string("Zones/") + c.zone).transform.Position() - Vec3{0, 0.135f, 0});
         Seconds(0.5f);
         SCOPED_TRACE(std::string(c.zone) + " at " + std::to_string(c.fixedStep));
-        EXPECT_GT(CountLog(c.line), 0);
+        EXPECT_GT(LineCount(c.line), 0);
         const float before = State().Heps;
         Seconds(1);
         EXPECT_NEAR(State().Heps - before, c.change, 1e-3f);

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "hero/death_run.h"
+#include "support/game_run.h"
 #include "persistence/keys.h"
 #include "platform/loop/log.h"
 #include "platform/store/store.h"

@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "hero/player_move_controller.h"
-#include "menu_host.h"
+#include "menus/main_menu.h"
 #include "menus/brightness_hint.h"
 #include "menus/color_jost.h"
 #include "menus/menu_game.h"
@@ -44,10 +44,10 @@ class ControlModeStart : public ::testing::TestWithParam<ModeCase> {};
 
 TEST_P(ControlModeStart, LaysTheLookAreaOutAndSetsTheLookSpeed) {
     const ModeCase& c = GetParam();
-    MenuHost game;
+    LevelHost game;
     game.GetStore().SetFloat(keys::kSensitivity, 54.2f);
     if (c.stored) game.GetStore().SetInt(keys::kControlMode, *c.stored);
-    game.LoadLevel(1);
+    game.Load(1);
     game.Frames();
     const ColorJost& cj = game.Get<ColorJost>("Canvas/Hud/LookArea");
     const Rect& area = game.Get<Rect>("Canvas/Hud/LookArea");
@@ -67,8 +67,8 @@ TEST_P(ControlModeStart, LaysTheLookAreaOutAndSetsTheLookSpeed) {
 INSTANTIATE_TEST_SUITE_P(Modes, ControlModeStart, ::testing::ValuesIn(kModes), Named);
 
 TEST(ColorJost, SwitchingTwiceReturnsAndAKeptSwitchStartsTheNextLevelInTheOtherMode) {
-    MenuHost game;
-    game.LoadLevel(1);
+    LevelHost game;
+    game.Load(1);
     game.Frames();
     ColorJost& cj = game.Get<ColorJost>("Canvas/Hud/LookArea");
     cj.Contr();
@@ -82,7 +82,7 @@ TEST(ColorJost, SwitchingTwiceReturnsAndAKeptSwitchStartsTheNextLevelInTheOtherM
     EXPECT_EQ(game.GetStore().GetInt(keys::kControlMode), 1);
     EXPECT_EQ(game.GetStore().GetInt(keys::kJoystickSaved), 1);
     EXPECT_NE(game.Get<Image>("Canvas/Hud/LeftStick").color.r, 0.25f) << "bl is off: the colour waits for the next start";
-    game.LoadLevel(1);
+    game.Load(1);
     game.Frames();
     EXPECT_EQ(game.Get<ColorJost>("Canvas/Hud/LookArea").cntrla2, 1);
     EXPECT_FLOAT_EQ(game.Get<Slider>("Canvas/Menu/Panel/Settings/PageB1/Red").Value(), 0.25f);
@@ -92,8 +92,8 @@ TEST(ColorJost, SwitchingTwiceReturnsAndAKeptSwitchStartsTheNextLevelInTheOtherM
 
 TEST(ColorJost, WithLivePreviewTheSizeSliderSizesBothJoysticks) {
     for (float value : {0.0f, 1.0f}) {
-        MenuHost game;
-        game.LoadLevel(1);
+        LevelHost game;
+        game.Load(1);
         game.Frames();
         game.Get<ColorJost>("Canvas/Hud/LookArea").bl = true;
         game.Get<Slider>("Canvas/Menu/Panel/Settings/PageB1/Size").SetValue(value);
@@ -120,9 +120,9 @@ TEST(ColorJost, InModeOneOnlyTheBoxLooks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MenuHost game;
+        LevelHost game;
         game.GetStore().SetInt(keys::kControlMode, c.mode);
-        game.LoadLevel(1);
+        game.Load(1);
         game.Frames();
         game.GetHost().SetScript(ParseScript(std::string("0 touch down ") + c.down + " 3\n0.05 touch move " + c.move + " 3\n", "look.script"));
         game.Frames(6);
@@ -133,45 +133,45 @@ TEST(ColorJost, InModeOneOnlyTheBoxLooks) {
 }
 
 TEST(InfoCthoEstSvet, TheHintShowsOnceUntilTheMainMenuReArmsIt) {
-    MenuHost game;
-    game.LoadLevel(1);
+    LevelHost game;
+    game.Load(1);
     game.Frames();
     game.Press("Canvas/Menu/MenuButton");
     game.Frames();
     const std::string hint = "Canvas/Menu/Panel/BrightnessHint/Box";
     game.Press("Canvas/Menu/Panel/Bar/Settings");
     game.Frames();
-    EXPECT_TRUE(game.Active(hint));
+    EXPECT_TRUE(game.Shown(hint));
     EXPECT_EQ(game.GetStore().GetInt(keys::kBrightnessHintShown), 1);
     game.Press(hint + "/Ok");
-    EXPECT_FALSE(game.Active(hint));
+    EXPECT_FALSE(game.Shown(hint));
     game.Get<InfoCthoEstSvet>("Canvas/Menu/Panel/BrightnessHint").Off();
-    EXPECT_FALSE(game.Active(hint)) << "once per ge";
+    EXPECT_FALSE(game.Shown(hint)) << "once per ge";
 
-    game.LoadLevel(1);  // a game level does not re-arm it
+    game.Load(1);  // a game level does not re-arm it
     game.Frames();
     game.Press("Canvas/Menu/MenuButton");
     game.Frames();
     game.Get<InfoCthoEstSvet>("Canvas/Menu/Panel/BrightnessHint").Off();
-    EXPECT_FALSE(game.Active(hint));
+    EXPECT_FALSE(game.Shown(hint));
 
-    game.LoadLevel(0);  // the main menu's ObnulNew does
+    game.Load(0);  // the main menu's ObnulNew does
     game.Frames();
     EXPECT_EQ(game.GetStore().GetInt(keys::kBrightnessHintShown), 0);
-    game.LoadLevel(1);
+    game.Load(1);
     game.Frames();
     game.Press("Canvas/Menu/MenuButton");
     game.Frames();
     game.Get<InfoCthoEstSvet>("Canvas/Menu/Panel/BrightnessHint").Off();
-    EXPECT_TRUE(game.Active(hint));
+    EXPECT_TRUE(game.Shown(hint));
 }
 
 TEST(Okey, ExplainsTheControlPageInTheStoredLanguageUntilOk) {
     struct Case { const char* code; const char* starts; };
     for (const Case& c : {Case{"RU", "В этом меню"}, Case{"EN", "In this menu"}}) {
-        MenuHost game;
+        LevelHost game;
         game.GetStore().SetString(keys::kLanguage, c.code);
-        game.LoadLevel(1);
+        game.Load(1);
         game.Frames();
         const std::string page = "Canvas/Menu/Panel/Settings/PageB2";
         for (const std::string& shown : {std::string("Canvas/Menu/Panel"), std::string("Canvas/Menu/Panel/Settings"), page})

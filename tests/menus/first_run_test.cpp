@@ -18,7 +18,7 @@
 #include "menus/new_menu.h"
 #include "persistence/keys.h"
 #include "platform/app/game_files.h"
-#include "platform/app/host.h"
+#include "support/level_host.h"
 #include "platform/app/script.h"
 #include "platform/loop/log.h"
 #include "platform/store/store.h"
@@ -44,28 +44,24 @@ protected:
     }
     ~FirstRun() override { fs::remove_all(dir_); }
 
-    std::unique_ptr<Host> Start() {
-        HostDef d;
-        d.headless = true;
-        d.echoLog = false;
-        d.dataDir = dir_.string();
-        auto host = std::make_unique<Host>(d);
+    std::unique_ptr<LevelHost> Start() {
+        auto host = std::make_unique<LevelHost>(LevelHostDef{.dataDir = dir_.string()});
         // As the consent panel, the language switch and the settings panel leave them.
         host->GetEngine().GetStore().SetString(keys::kPrivacyPolicy, "Yes");
         host->GetEngine().GetStore().SetString(keys::kLanguage, "EN");
         host->GetEngine().GetStore().SetFloat(keys::kSensitivity, 55);
-        host->SetScript(LoadScript(GameRoot() + "/tests/menus/first_run.script"));
-        host->GetEngine().LoadLevel(0);
+        host->Script("tests/menus/first_run.script");
+        host->Load(0);
         return host;
     }
     // Runs the frames up to script time t.
-    void RunTo(Host& h, double t) {
+    void RunTo(LevelHost& h, double t) {
         while (h.Elapsed() < t - 1e-9) ASSERT_TRUE(h.Frame(1.0f / 60));
     }
 
-    static GameObject& Hero(Host& h) { return *h.GetScene().FindWithTag("Player"); }
-    static DocherInvent& State(Host& h) { return *Hero(h).GetComponent<DocherInvent>(); }
-    static std::vector<ItemState> Items(Host& h) {
+    static GameObject& Hero(LevelHost& h) { return *h.GetScene().FindWithTag("Player"); }
+    static DocherInvent& State(LevelHost& h) { return *Hero(h).GetComponent<DocherInvent>(); }
+    static std::vector<ItemState> Items(LevelHost& h) {
         DocherInvent& s = State(h);
         std::vector<ItemState> out;
         for (std::size_t i = 0; i < 4; ++i) {
@@ -74,7 +70,7 @@ protected:
         }
         return out;
     }
-    static std::string Label(Host& h, const std::string& path) { return h.GetScene().Find(path)->GetComponent<Text>()->text; }
+    static std::string Label(LevelHost& h, const std::string& path) { return h.GetScene().Find(path)->GetComponent<Text>()->text; }
 
     fs::path dir_;
 };
@@ -85,7 +81,7 @@ TEST_F(FirstRun, NewGameSaveMainMenuLoadDeathSecondChanceAndSaveAgain) {
     std::vector<ItemState> savedItems;
     {
         auto host = Start();
-        Host& h = *host;
+        LevelHost& h = *host;
 
         SCOPED_TRACE("a new game from the main menu");
         RunTo(h, 0.9);
@@ -156,7 +152,7 @@ TEST_F(FirstRun, NewGameSaveMainMenuLoadDeathSecondChanceAndSaveAgain) {
         RunTo(h, 17.9);
         EXPECT_EQ(store.GetInt(keys::SlotUsed(5)), 1);
         EXPECT_EQ(Label(h, "Canvas/Menu/Panel/SaveSlots/Slot5/Label"), "Cell 5 has a save");
-        h.Dump((dir_ / "end.json").string());
+        h.GetHost().Dump((dir_ / "end.json").string());
     }
 
     SCOPED_TRACE("the store on disk");

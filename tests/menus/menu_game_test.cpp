@@ -4,7 +4,7 @@
 
 #include "hero/docher_invent.h"
 #include "hero/player_move_controller.h"
-#include "menu_host.h"
+#include "menus/main_menu.h"
 #include "menus/menu_game.h"
 #include "persistence/keys.h"
 #include "platform/math/numbers.h"
@@ -48,7 +48,7 @@ protected:
         return {r.x + r.w * along, r.y + r.h * 0.5f};
     }
 
-    MenuHost game;
+    LevelHost game;
 };
 
 TEST_F(MenuGameTest, TheStoredSensitivitySetsTheBarAndTheField) {
@@ -189,7 +189,7 @@ TEST_F(MenuGameTest, TheSettingsReopenOnThePageTheyWereClosedOn) {
     game.Frames();
     game.Press(S + "/Close");
     game.Frames();
-    EXPECT_FALSE(game.Active(S));
+    EXPECT_FALSE(game.Shown(S));
     EXPECT_FALSE(Menu().cla);
     game.Press(P + "/Bar/Settings");
     game.Frames();
@@ -211,9 +211,9 @@ TEST_F(MenuGameTest, SavingAsksNamingTheSlotAndRelabelsIt) {
         std::string slot = P + "/SaveSlots/Slot" + std::to_string(c.slot);
         game.Press(M + "/MenuButton");
         game.Press(P + "/Bar/Save");
-        EXPECT_TRUE(game.Active(slot));
+        EXPECT_TRUE(game.Shown(slot));
         game.Press(slot);
-        EXPECT_TRUE(game.Active(P + "/SaveAsk")) << c.lang;
+        EXPECT_TRUE(game.Shown(P + "/SaveAsk")) << c.lang;
         EXPECT_EQ(game.Get<Text>(P + "/SaveAsk/Question").text, c.question);
         EXPECT_EQ(game.Get<DocherInvent>("Player").Saver, c.slot);
         EXPECT_EQ(game.GetStore().GetInt(keys::SlotUsed(c.slot)), 0);
@@ -222,7 +222,7 @@ TEST_F(MenuGameTest, SavingAsksNamingTheSlotAndRelabelsIt) {
         EXPECT_EQ(game.GetStore().GetInt(keys::SlotUsed(c.slot)), 1) << c.lang;
         EXPECT_EQ(game.GetStore().GetInt(keys::SlotLevel(c.slot)), 1);
         EXPECT_EQ(game.Get<Text>(slot + "/Label").text, c.label);
-        EXPECT_FALSE(game.Active(P + "/SaveAsk"));
+        EXPECT_FALSE(game.Shown(P + "/SaveAsk"));
     }
 }
 
@@ -243,12 +243,12 @@ TEST_F(MenuGameTest, NoToTheSaveQuestionSavesNothing) {
     game.Press(P + "/Bar/Save");
     game.Press(P + "/SaveSlots/Slot4");
     game.Press(P + "/SaveAsk/No");
-    EXPECT_FALSE(game.Active(P + "/SaveAsk"));
+    EXPECT_FALSE(game.Shown(P + "/SaveAsk"));
     EXPECT_FALSE(game.GetStore().HasKey(keys::SlotUsed(4)));
     EXPECT_EQ(game.Get<Text>(P + "/SaveSlots/Slot4/Label").text, "Cell 4");
     // The save button closes the panel again.
     game.Press(P + "/Bar/Save");
-    EXPECT_FALSE(game.Active(P + "/SaveSlots"));
+    EXPECT_FALSE(game.Shown(P + "/SaveSlots"));
 }
 
 TEST_F(MenuGameTest, SlotLabelsAtStartSayWhichSlotsHoldASave) {
@@ -284,14 +284,14 @@ TEST_F(MenuGameTest, TheMainMenuQuestionLeadsToTheMainMenu) {
     Start();
     game.Press(M + "/MenuButton");
     game.Press(P + "/Bar/MainMenu");
-    EXPECT_TRUE(game.Active(P + "/MainMenuAsk"));
+    EXPECT_TRUE(game.Shown(P + "/MainMenuAsk"));
     game.Press(P + "/MainMenuAsk/No");
-    EXPECT_FALSE(game.Active(P + "/MainMenuAsk"));
+    EXPECT_FALSE(game.Shown(P + "/MainMenuAsk"));
     EXPECT_EQ(game.GetApp().PendingLevel(), -1);
 
     game.Press(P + "/Bar/MainMenu");
     game.Press(P + "/MainMenuAsk/Yes");
-    EXPECT_TRUE(game.Active(M + "/Loading"));
+    EXPECT_TRUE(game.Shown(M + "/Loading"));
     game.Frames();
     EXPECT_EQ(game.GetApp().LevelIndex(), 0);
     EXPECT_NE(game.GetScene().Find("MainMenu"), nullptr);

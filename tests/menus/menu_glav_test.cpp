@@ -1,6 +1,6 @@
 // The main menu on the real level 0: slot browser, new game, menu states, camera and the
 // terminal.
-#include "menu_host.h"
+#include "menus/main_menu.h"
 #include "menus/menu_glav.h"
 #include "persistence/keys.h"
 #include "platform/math/numbers.h"
@@ -18,7 +18,7 @@ class MenuGlavTest : public ::testing::Test {
 protected:
     void Start(const std::function<void(Store&)>& seed = {}) {
         if (seed) seed(game.GetStore());
-        game.OpenMainMenu();
+        OpenMainMenu(game);
     }
     MenuGlav& Menu() { return game.Get<MenuGlav>("MainMenu"); }
     std::string Label(int n) { return game.Get<Text>(kSlots + "/Slot" + std::to_string(n) + "/Label").text; }
@@ -45,7 +45,7 @@ protected:
         return game.Get<Text>("Canvas/Terminal/Answer").text;
     }
 
-    MenuHost game;
+    LevelHost game;
 };
 
 TEST_F(MenuGlavTest, SlotLabelsShowWhichCellsHoldASave) {
@@ -75,8 +75,8 @@ TEST_F(MenuGlavTest, ASlotWithoutASaveIsIgnored) {
     Start([](Store& s) { s.SetInt(keys::SlotUsed(2), 1); });
     game.Press("Canvas/Main/Play");
     game.Press(kSlots + "/Slot3");
-    EXPECT_TRUE(game.Active(kSlots));
-    EXPECT_FALSE(game.Active(kAsk));
+    EXPECT_TRUE(game.Shown(kSlots));
+    EXPECT_FALSE(game.Shown(kAsk));
     EXPECT_EQ(Menu().canop, std::vector<int>(8, 0));
 }
 
@@ -88,14 +88,14 @@ TEST_F(MenuGlavTest, LoadingAsksFirstAndLoadsTheLevelTheSlotWasSavedIn) {
         s.SetInt(keys::SlotLevel(5), 2);
     });
     game.Press("Canvas/Main/Play");
-    EXPECT_TRUE(game.Active("Canvas/PlayPanel"));
+    EXPECT_TRUE(game.Shown("Canvas/PlayPanel"));
     game.Press(kSlots + "/Slot5");
-    EXPECT_FALSE(game.Active(kSlots));
-    EXPECT_TRUE(game.Active(kAsk));
+    EXPECT_FALSE(game.Shown(kSlots));
+    EXPECT_TRUE(game.Shown(kAsk));
     EXPECT_EQ(game.Get<Text>(kAsk + "/Question").text, "Download cell 5?");
     game.Press(kAsk + "/No");
-    EXPECT_TRUE(game.Active(kSlots));
-    EXPECT_FALSE(game.Active(kAsk));
+    EXPECT_TRUE(game.Shown(kSlots));
+    EXPECT_FALSE(game.Shown(kAsk));
 
     game.Press(kSlots + "/Slot2");
     EXPECT_EQ(game.Get<Text>(kAsk + "/Question").text, "Download cell 2?");
@@ -103,8 +103,8 @@ TEST_F(MenuGlavTest, LoadingAsksFirstAndLoadsTheLevelTheSlotWasSavedIn) {
     game.Press(kAsk + "/Yes");
     EXPECT_EQ(game.GetStore().GetString(keys::kSlotRequest), "Seve2");
     EXPECT_EQ(game.GetApp().PendingLevel(), 1);
-    EXPECT_TRUE(game.Active("Canvas/Loading"));
-    EXPECT_TRUE(game.Active("Canvas/LoadingHint"));
+    EXPECT_TRUE(game.Shown("Canvas/Loading"));
+    EXPECT_TRUE(game.Shown("Canvas/LoadingHint"));
 }
 
 TEST_F(MenuGlavTest, ASlotSavedInALevelTheGameLacksIsRefusedInTheMenu) {
@@ -131,14 +131,14 @@ TEST_F(MenuGlavTest, ASlotSavedInALevelTheGameLacksIsRefusedInTheMenu) {
         game.Press(kAsk + "/Yes");
         game.Frames(3);
         EXPECT_EQ(game.GetApp().LevelIndex(), 0);
-        EXPECT_TRUE(game.Active(kAsk));
-        EXPECT_FALSE(game.Active("Canvas/Loading"));
+        EXPECT_TRUE(game.Shown(kAsk));
+        EXPECT_FALSE(game.Shown("Canvas/Loading"));
         EXPECT_EQ(game.Get<Text>(kAsk + "/Question").text, c.message);
         EXPECT_EQ(game.GetStore().GetString(keys::kSlotRequest), "Seve0");
         EXPECT_EQ(game.GetStore().GetInt(keys::SlotLevel(6)), c.level);
         // Back out, and the other cells still load.
         game.Press(kAsk + "/No");
-        EXPECT_TRUE(game.Active(kSlots));
+        EXPECT_TRUE(game.Shown(kSlots));
     }
 }
 
@@ -148,8 +148,8 @@ TEST_F(MenuGlavTest, ThePlayButtonReopensOnTheSlotList) {
     game.Press(kSlots + "/Slot2");
     game.Press("Canvas/Main/Info");  // leaves the question open in the hidden play panel
     game.Press("Canvas/Main/Play");
-    EXPECT_TRUE(game.Active(kSlots));
-    EXPECT_FALSE(game.Active(kAsk));
+    EXPECT_TRUE(game.Shown(kSlots));
+    EXPECT_FALSE(game.Shown(kAsk));
 }
 
 TEST_F(MenuGlavTest, TheAuthorsPageCoversTheInfoPanel) {
@@ -168,7 +168,7 @@ TEST_F(MenuGlavTest, TheAuthorsPageCoversTheInfoPanel) {
 TEST_F(MenuGlavTest, YesWithNoSlotChosenShowsTheLoadingScreensAndLoadsNothing) {
     Start();
     Menu().cnAc();
-    EXPECT_TRUE(game.Active("Canvas/Loading"));
+    EXPECT_TRUE(game.Shown("Canvas/Loading"));
     EXPECT_EQ(game.GetApp().PendingLevel(), -1);
     EXPECT_FALSE(game.GetStore().HasKey(keys::kSlotRequest));
 }
@@ -177,16 +177,16 @@ TEST_F(MenuGlavTest, ANewGameAsksThenWritesTheRequestAndLoadsLevelOne) {
     Start([](Store& s) { s.SetString(keys::kSlotRequest, "Seve4"); });
     game.Press("Canvas/Main/Play");
     game.Press("Canvas/PlayPanel/NewGame");
-    EXPECT_TRUE(game.Active("Canvas/PlayPanel/NewGameAsk"));
+    EXPECT_TRUE(game.Shown("Canvas/PlayPanel/NewGameAsk"));
     game.Press("Canvas/PlayPanel/NewGameAsk/No");
-    EXPECT_FALSE(game.Active("Canvas/PlayPanel/NewGameAsk"));
+    EXPECT_FALSE(game.Shown("Canvas/PlayPanel/NewGameAsk"));
     EXPECT_EQ(game.GetStore().GetString(keys::kSlotRequest), "Seve4");
 
     game.Press("Canvas/PlayPanel/NewGame");
     game.Press("Canvas/PlayPanel/NewGameAsk/Yes");
     EXPECT_EQ(game.GetStore().GetString(keys::kSlotRequest), "Seve0");
     EXPECT_EQ(game.GetApp().PendingLevel(), 1);
-    EXPECT_TRUE(game.Active("Canvas/Loading"));
+    EXPECT_TRUE(game.Shown("Canvas/Loading"));
 }
 
 TEST_F(MenuGlavTest, MenuStatesSwitchTheSixteenEntries) {
@@ -218,12 +218,12 @@ TEST_F(MenuGlavTest, TheAccessWordShowsTheTerminalButtonWhileTheExtraPanelIsOpen
     for (const Case& c : {Case{"wyv", true}, Case{"WYV", false}, Case{"wyv ", false}, Case{"wyv", true}}) {
         game.Type("Canvas/ExtraPanel/Code", c.code);
         game.Frames();
-        EXPECT_EQ(game.Active(button), c.shown) << '"' << c.code << '"';
+        EXPECT_EQ(game.Shown(button), c.shown) << '"' << c.code << '"';
     }
     game.Press("Canvas/ExtraPanel/Close");  // Dif: the button is no longer driven
     Menu().MenObj.items[8].Get()->SetActive(true);
     game.Frames();
-    EXPECT_FALSE(game.Active(button));
+    EXPECT_FALSE(game.Shown(button));
     EXPECT_FALSE(Menu().bolMe);
 }
 
@@ -236,8 +236,8 @@ TEST_F(MenuGlavTest, TheTerminalAnswersInRussianAndClearsTheLine) {
     };
     Start();
     OpenTerminal();
-    EXPECT_TRUE(game.Active("Canvas/Terminal"));
-    EXPECT_TRUE(game.Active("Canvas/ExtraPanel"));
+    EXPECT_TRUE(game.Shown("Canvas/Terminal"));
+    EXPECT_TRUE(game.Shown("Canvas/ExtraPanel"));
     for (const Case& c : cases) {
         EXPECT_EQ(Run(c.command), c.answer) << '"' << c.command << '"';
         EXPECT_EQ(Menu().bse, c.known);
@@ -273,7 +273,7 @@ TEST_F(MenuGlavTest, TheHiddenCommandsSwitchTheConsoleAndReloadTheMenu) {
         EXPECT_EQ(game.GetApp().PendingLevel(), 0);
         game.Frames(2);
         EXPECT_EQ(game.Get<Text>("Canvas/Terminal/Answer").text, "Консоль активна, коснитесь для ввода: ");
-        EXPECT_FALSE(game.Active("Canvas/Terminal"));
+        EXPECT_FALSE(game.Shown("Canvas/Terminal"));
     }
 }
 
@@ -317,7 +317,7 @@ TEST_F(MenuGlavTest, ViewpointsPutTheCameraAtFixedPoses) {
     Start();
     Transform& cam = game.Find("MenuCamera").transform;
     for (const Case& k : cases) {
-        if (!game.Active("Canvas/LookBar")) game.Press("Canvas/Main/Look");
+        if (!game.Shown("Canvas/LookBar")) game.Press("Canvas/Main/Look");
         game.Press(k.button);
         game.Frames(20);  // the viewpoint holds; the fly-in does not take over
         EXPECT_EQ(Menu().serch, k.serch) << k.button;

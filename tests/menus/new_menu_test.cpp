@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "menu_host.h"
+#include "menus/main_menu.h"
 #include "menus/new_menu.h"
 #include "persistence/keys.h"
 #include "platform/render/renderer.h"
@@ -74,11 +74,11 @@ protected:
         for (int i = 0; i < 600 && Distance(Cam().Position(), Point("Glav").Position()) > 0.001f; ++i) G().Frames();
     }
 
-    MenuHost& G() { return *host_; }
-    void Fresh() { host_ = std::make_unique<MenuHost>(); }
+    LevelHost& G() { return *host_; }
+    void Fresh() { host_ = std::make_unique<LevelHost>(); }
 
 private:
-    std::unique_ptr<MenuHost> host_ = std::make_unique<MenuHost>();
+    std::unique_ptr<LevelHost> host_ = std::make_unique<LevelHost>();
 };
 
 TEST_F(NewMenuTest, TheFirstStartStoresQualityFourAndNamesIt) {

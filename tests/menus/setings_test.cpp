@@ -4,7 +4,7 @@
 
 #include "hero/player_move_controller.h"
 #include "menus/new_menu.h"
-#include "menu_host.h"
+#include "menus/main_menu.h"
 #include "menus/setings.h"
 #include "platform/app/script.h"
 #include "persistence/keys.h"
@@ -23,7 +23,7 @@ class SetingsTest : public ::testing::Test {
 protected:
     void Start(const std::function<void(Store&)>& seed = {}) {
         if (seed) seed(game.GetStore());
-        game.OpenMainMenu();
+        OpenMainMenu(game);
     }
     Setings& Panel() { return game.Get<Setings>("Canvas/SettingsButton"); }
     std::string Title() { return game.Get<Text>(kPanel + "Title").text; }
@@ -35,7 +35,7 @@ protected:
             s += game.Find(kPanel + page).ActiveSelf() ? '1' : '0';
         return s;
     }
-    MenuHost game;
+    LevelHost game;
 };
 
 TEST_F(SetingsTest, AFreshInstallStartsWithUsableSettings) {
@@ -63,9 +63,9 @@ TEST_F(SetingsTest, AStoredSensitivityBelowTwentyIsReplacedAtTheNextStart) {
     };
     for (const Case& c : {Case{std::nullopt, 55}, Case{0, 55}, Case{19.5f, 55}, Case{20, 20}, Case{73.5f, 73.5f}}) {
         SCOPED_TRACE(c.stored.value_or(-1));
-        MenuHost fresh;
+        LevelHost fresh;
         if (c.stored) fresh.GetStore().SetFloat(keys::kSensitivity, *c.stored);
-        fresh.OpenMainMenu();
+        OpenMainMenu(fresh);
         EXPECT_FLOAT_EQ(fresh.GetStore().GetFloat(keys::kSensitivity), c.after);
     }
 }
@@ -80,9 +80,9 @@ TEST_F(SetingsTest, TheArrowsWrapAroundThePagesAndTheTitleFollowsTheLanguage) {
     for (const Case& c : {Case{"RU", "ЗВУКИ", "Чув-сть", "ЯЗЫК"}, Case{"EN", "SOUNDS", "Rotation sensitivity", "LANGUAGE"},
                           Case{"", "ЗВУКИ", "Чув-сть", "ЯЗЫК"}, Case{"DE", "level", "level", "level"}}) {
         SCOPED_TRACE(c.language);
-        MenuHost fresh;
+        LevelHost fresh;
         fresh.GetStore().SetString(keys::kLanguage, c.language);
-        fresh.LoadLevel(0);
+        fresh.Load(0);
         fresh.Get<Text>(kPanel + "Title").text = "level";
         fresh.Frames();
         fresh.Get<StartMenuZastavka>("Intro").Skip();  // the menu's canvas shows at the fade-in
@@ -126,8 +126,8 @@ TEST_F(SetingsTest, ATypedNumberBelowTwentyBecomesTwenty) {
     };
     for (const Case& c : {Case{"12", "20", 0.01f}, Case{"60", "60", 0.51f}, Case{"", "", 0.4475f}}) {
         SCOPED_TRACE(c.typed);
-        MenuHost fresh;
-        fresh.OpenMainMenu();
+        LevelHost fresh;
+        OpenMainMenu(fresh);
         fresh.Press("Canvas/SettingsButton");
         fresh.Press(kPanel + "Next");
         fresh.Frames();
@@ -150,9 +150,9 @@ TEST_F(SetingsTest, TheVolumeBarIsTheMasterVolumeAsItMovesAndBackKeepsIt) {
     game.Frames();
     EXPECT_NEAR(game.GetStore().GetFloat(keys::kSoundVolume), 0.3f, 1e-6);
     EXPECT_FLOAT_EQ(game.GetStore().GetFloat(keys::kSensitivity), 55);
-    EXPECT_FALSE(game.Active("Canvas/SettingsPanel"));
+    EXPECT_FALSE(game.Shown("Canvas/SettingsPanel"));
     // The next level plays at the kept volume.
-    game.LoadLevel(1);
+    game.Load(1);
     game.Frames();
     EXPECT_NEAR(game.GetEngine().services.audio->MasterVolume(), 0.3f, 1e-6);
 }
@@ -160,16 +160,16 @@ TEST_F(SetingsTest, TheVolumeBarIsTheMasterVolumeAsItMovesAndBackKeepsIt) {
 TEST(FirstStart, TheHeroTurnsAtOnceInWhicheverLevelStartsFirst) {
     for (int level : {0, 1}) {
         SCOPED_TRACE(level);
-        MenuHost game;
+        LevelHost game;
         if (level == 0) {
-            game.OpenMainMenu();
+            OpenMainMenu(game);
         } else {
-            game.LoadLevel(level);
+            game.Load(level);
             game.Frames();
         }
         EXPECT_FLOAT_EQ(game.GetStore().GetFloat(keys::kSensitivity), 55);
         if (level == 0) {
-            game.LoadLevel(1);
+            game.Load(1);
             game.Frames();
         }
         GameObject& hero = *game.GetScene().FindWithTag("Player");

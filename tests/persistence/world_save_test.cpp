@@ -13,7 +13,7 @@
 #include "engine_fixture.h"
 #include "hero/docher_invent.h"
 #include "persistence/keys.h"
-#include "platform/app/host.h"
+#include "support/level_host.h"
 #include "platform/level/level_loader.h"
 #include "platform/math/numbers.h"
 #include "platform/physics/capsule_collider.h"
@@ -23,6 +23,7 @@
 
 namespace lt {
 namespace {
+using test::LevelHost;
 
 // A fresh game level: the hero with his hand and head anchors, the four items lying
 // loose, the hero state with its six slot pictures.
@@ -69,49 +70,28 @@ struct TempDirectory {
 
 constexpr const char* kItems[] = {"Lom", "Fonar", "Vodka", "skotch"};
 
-class SaveRig {
-public:
-    explicit SaveRig(const std::string& dataDir = "") : host_(Def(dataDir)) {}
-
-    // Starts the level; its first frame runs paused, so the start (and a load) is seen
-    // before any physics step moves a thing.
-    void Start() {
-        Engine& e = host_.GetEngine();
-        e.SetScene(LoadLevelText(kLevel, "save-test.json", e.services));
-        e.time.timeScale = 0;
-        host_.Frame(1.0f / 60);
-        e.time.timeScale = 1;
-    }
-    void Run(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i) host_.Frame(1.0f / 60);
-    }
-    Engine& engine() { return host_.GetEngine(); }
-    Store& store() { return engine().GetStore(); }
-    // By path, or by name for the items, which move between the world and the hand.
-    GameObject& Find(const std::string& path) {
-        if (GameObject* o = host_.GetScene().Find(path)) return *o;
-        for (auto& o : host_.GetScene().Objects())
-            if (o->name == path) return *o;
-        throw std::runtime_error("no object " + path);
-    }
-    DocherInvent& state() { return *Find("State").GetComponent<DocherInvent>(); }
-    Transform& arm() { return Find("Hero/Camera/Arm").transform; }
-    // Saves through the loop's guard, as the confirmation button's call runs.
-    void SaveInto(int slot) {
-        state().Saver = slot;
-        host_.GetScene().Invoke(state(), [&] { state().Savet(); });
-    }
-
-private:
-    static HostDef Def(const std::string& dataDir) {
-        HostDef d;
-        d.headless = true;
-        d.echoLog = false;
-        d.dataDir = dataDir;
-        return d;
-    }
-    Host host_;
-};
+// Starts the level; its first frame runs paused, so the start (and a load) is seen before
+// any physics step moves a thing.
+void StartSaveLevel(LevelHost& rig) {
+    rig.LoadText(kLevel);
+    rig.GetEngine().time.timeScale = 0;
+    rig.Frame();
+    rig.GetEngine().time.timeScale = 1;
+}
+// By path, or by name for the items, which move between the world and the hand.
+GameObject& Named(LevelHost& rig, const std::string& path) {
+    if (GameObject* o = rig.TryFind(path)) return *o;
+    for (auto& o : rig.GetScene().Objects())
+        if (o->name == path) return *o;
+    throw std::runtime_error("no object " + path);
+}
+DocherInvent& State(LevelHost& rig) { return rig.Get<DocherInvent>("State"); }
+Transform& HandOf(LevelHost& rig) { return Named(rig, "Hero/Camera/Arm").transform; }
+// Saves through the loop's guard, as the confirmation button's call runs.
+void SaveInto(LevelHost& rig, int slot) {
+    State(rig).Saver = slot;
+    rig.GetScene().Invoke(State(rig), [&] { State(rig).Savet(); });
+}
 
 // Every key a slot may hold, with its value, absent keys left out.
 std::map<std::string, std::string> SlotKeys(const Store& s, int n) {
@@ -131,31 +111,31 @@ std::map<std::string, std::string> SlotKeys(const Store& s, int n) {
 
 // The scene as the player leaves it: crowbar in the hand, flashlight taped to the head,
 // the bottle loose at a pose with more than three decimals, the tape loose.
-void Arrange(SaveRig& rig) {
-    GameObject& lom = rig.Find("Lom");
-    lom.transform.SetParent(&rig.arm(), true);
+void Arrange(LevelHost& rig) {
+    GameObject& lom = Named(rig, "Lom");
+    lom.transform.SetParent(&HandOf(rig), true);
     lom.layer = DocherInvent::kHeldLayer;
-    GameObject& fonar = rig.Find("Fonar");
-    fonar.transform.SetParent(&rig.Find("Hero/Camera/Head").transform, true);
+    GameObject& fonar = Named(rig, "Fonar");
+    fonar.transform.SetParent(&Named(rig, "Hero/Camera/Head").transform, true);
     fonar.layer = DocherInvent::kHeldLayer;
-    rig.Find("Vodka").transform.SetPosition({1.23456f, 0.9996f, -7.0004f});
-    rig.Find("Vodka").transform.SetEulerAngles({10.12345f, 45.6789f, 0});
-    rig.Find("skotch").transform.SetPosition({-3.5f, 0.25f, 12});
-    GameObject& hero = rig.Find("Hero");
+    Named(rig, "Vodka").transform.SetPosition({1.23456f, 0.9996f, -7.0004f});
+    Named(rig, "Vodka").transform.SetEulerAngles({10.12345f, 45.6789f, 0});
+    Named(rig, "skotch").transform.SetPosition({-3.5f, 0.25f, 12});
+    GameObject& hero = Named(rig, "Hero");
     hero.transform.SetPosition({4.56789f, 1.0001f, -2.22222f});
     hero.transform.SetEulerAngles({10, 123.45678f, 5});  // a tilt the save does not keep
-    rig.state().Heps = 57.123456f;
+    State(rig).Heps = 57.123456f;
 }
 
 TEST(WorldSave, SavingWritesTheSlotRecord) {
-    SaveRig rig;
-    rig.Start();
+    LevelHost rig;
+    StartSaveLevel(rig);
     Arrange(rig);
-    const float yaw = rig.Find("Hero").transform.EulerAngles().y;
-    const Vec3 bottleAngles = rig.Find("Vodka").transform.EulerAngles();
-    rig.SaveInto(3);
+    const float yaw = Named(rig, "Hero").transform.EulerAngles().y;
+    const Vec3 bottleAngles = Named(rig, "Vodka").transform.EulerAngles();
+    SaveInto(rig, 3);
 
-    const Store& s = rig.store();
+    const Store& s = rig.GetStore();
     EXPECT_EQ(s.GetFloat("Heps3"), 57.123456f) << "health is not rounded";
     EXPECT_EQ(s.GetInt("Save3"), 1);
     EXPECT_EQ(s.GetInt("SceneOpen3"), 1);
@@ -189,18 +169,18 @@ TEST(WorldSave, SavingWritesTheSlotRecord) {
 }
 
 TEST(WorldSave, LoadingRestoresTheHeroAndEveryItem) {
-    SaveRig rig;
-    rig.Start();
+    LevelHost rig;
+    StartSaveLevel(rig);
     Arrange(rig);
-    rig.SaveInto(3);
-    const float yaw = rig.store().GetFloat("Save3PlayerYR");
+    SaveInto(rig, 3);
+    const float yaw = rig.GetStore().GetFloat("Save3PlayerYR");
 
-    rig.store().SetString(keys::kSlotRequest, keys::SlotRequest(3));
-    rig.Start();
-    DocherInvent& st = rig.state();
+    rig.GetStore().SetString(keys::kSlotRequest, keys::SlotRequest(3));
+    StartSaveLevel(rig);
+    DocherInvent& st = State(rig);
     EXPECT_EQ(st.saveVers, 3);
     EXPECT_EQ(st.Heps, 57.123456f);
-    Transform& hero = rig.Find("Hero").transform;
+    Transform& hero = Named(rig, "Hero").transform;
     EXPECT_EQ(hero.Position(), (Vec3{4.568f, 1.0f, -2.222f}));
     const Vec3 e = hero.EulerAngles();
     EXPECT_NEAR(e.x, 0, 1e-3f) << "a pure yaw";
@@ -210,60 +190,60 @@ TEST(WorldSave, LoadingRestoresTheHeroAndEveryItem) {
     // Crowbar and the taped flashlight: hidden in the hand, listed in the slot list.
     for (const char* held : {"Lom", "Fonar"}) {
         SCOPED_TRACE(held);
-        GameObject& o = rig.Find(held);
-        EXPECT_EQ(o.transform.Parent(), &rig.arm());
+        GameObject& o = Named(rig, held);
+        EXPECT_EQ(o.transform.Parent(), &HandOf(rig));
         EXPECT_FALSE(o.ActiveSelf());
         EXPECT_EQ(o.layer, DocherInvent::kHeldLayer);
         EXPECT_EQ(o.transform.LocalPosition(), (Vec3{0, 0, 0}));
         EXPECT_FALSE(o.GetComponent<RigidBody>()->useGravity);
         EXPECT_EQ(o.GetComponent<RigidBody>()->Constraints(), RigidBody::kFreezeAll);
     }
-    EXPECT_TRUE(rig.Find("Lom").GetComponent<CapsuleCollider>()->isTrigger);
-    EXPECT_TRUE(rig.Find("Fonar").GetComponent<MeshCollider>()->isTrigger);
-    EXPECT_EQ(rig.Find("Fonar").transform.LocalEulerAngles(), (Vec3{0, 0, 0}));
+    EXPECT_TRUE(Named(rig, "Lom").GetComponent<CapsuleCollider>()->isTrigger);
+    EXPECT_TRUE(Named(rig, "Fonar").GetComponent<MeshCollider>()->isTrigger);
+    EXPECT_EQ(Named(rig, "Fonar").transform.LocalEulerAngles(), (Vec3{0, 0, 0}));
     EXPECT_FALSE(st.fnr) << "the head lamp is off after a load";
     EXPECT_EQ(st.cot, 2);
-    EXPECT_EQ(st.Tt.items[0].Get(), &rig.Find("Lom").transform);
-    EXPECT_EQ(st.Tt.items[1].Get(), &rig.Find("Fonar").transform);
+    EXPECT_EQ(st.Tt.items[0].Get(), &Named(rig, "Lom").transform);
+    EXPECT_EQ(st.Tt.items[1].Get(), &Named(rig, "Fonar").transform);
     EXPECT_EQ(st.ajch[0], 2);
     EXPECT_EQ(st.ajch[1], 1);
 
     // Loose items: at their rounded poses, still loose.
-    GameObject& vodka = rig.Find("Vodka");
+    GameObject& vodka = Named(rig, "Vodka");
     EXPECT_EQ(vodka.transform.Position(), (Vec3{1.235f, 1.0f, -7.0f}));
     EXPECT_NEAR(vodka.transform.EulerAngles().y, 45.679f, 2e-3f);
     EXPECT_EQ(vodka.layer, DocherInvent::kLooseLayer);
     EXPECT_EQ(vodka.transform.Parent(), nullptr);
     EXPECT_TRUE(vodka.ActiveSelf());
-    EXPECT_EQ(rig.Find("skotch").transform.Position(), (Vec3{-3.5f, 0.25f, 12}));
+    EXPECT_EQ(Named(rig, "skotch").transform.Position(), (Vec3{-3.5f, 0.25f, 12}));
 
     // The request stays: the next game level restores the same slot again.
-    EXPECT_EQ(rig.store().GetString(keys::kSlotRequest), "Seve3");
+    EXPECT_EQ(rig.GetStore().GetString(keys::kSlotRequest), "Seve3");
 }
 
 TEST(WorldSave, ASlotWithoutKeysPutsTheHeroAtTheOriginAndEveryItemInTheHand) {
-    SaveRig rig;
-    rig.store().SetString(keys::kSlotRequest, keys::SlotRequest(5));
-    rig.Start();
-    EXPECT_EQ(rig.state().Heps, 0);
-    EXPECT_EQ(rig.Find("Hero").transform.Position(), (Vec3{0, 0, 0}));
-    EXPECT_NEAR(rig.Find("Hero").transform.EulerAngles().y, 0, 1e-3f);
+    LevelHost rig;
+    rig.GetStore().SetString(keys::kSlotRequest, keys::SlotRequest(5));
+    StartSaveLevel(rig);
+    EXPECT_EQ(State(rig).Heps, 0);
+    EXPECT_EQ(Named(rig, "Hero").transform.Position(), (Vec3{0, 0, 0}));
+    EXPECT_NEAR(Named(rig, "Hero").transform.EulerAngles().y, 0, 1e-3f);
     for (const char* item : kItems) {
         SCOPED_TRACE(item);
-        EXPECT_EQ(rig.Find(item).transform.Parent(), &rig.arm());
-        EXPECT_EQ(rig.Find(item).layer, DocherInvent::kHeldLayer);
+        EXPECT_EQ(Named(rig, item).transform.Parent(), &HandOf(rig));
+        EXPECT_EQ(Named(rig, item).layer, DocherInvent::kHeldLayer);
     }
-    EXPECT_EQ(rig.state().cot, 4);
+    EXPECT_EQ(State(rig).cot, 4);
 }
 
 TEST(WorldSave, AnItemOnAnotherLayerWritesNothing) {
-    SaveRig rig;
-    rig.Start();
-    rig.Find("skotch").layer = 0;
-    rig.SaveInto(2);
-    EXPECT_FALSE(rig.store().HasKey("SaveItm2skotch"));
-    EXPECT_FALSE(rig.store().HasKey("SaveItm2skotchX"));
-    EXPECT_EQ(rig.store().GetInt("SaveItm2Vodka"), 1);
+    LevelHost rig;
+    StartSaveLevel(rig);
+    Named(rig, "skotch").layer = 0;
+    SaveInto(rig, 2);
+    EXPECT_FALSE(rig.GetStore().HasKey("SaveItm2skotch"));
+    EXPECT_FALSE(rig.GetStore().HasKey("SaveItm2skotchX"));
+    EXPECT_EQ(rig.GetStore().GetInt("SaveItm2Vodka"), 1);
 }
 
 // A save that stops at a missing link takes all of its keys back, on the disk too.
@@ -271,28 +251,28 @@ TEST(WorldSave, AnInterruptedSaveLeavesTheSlotAsItWas) {
     TempDirectory dir;
     std::map<std::string, std::string> before, emptyBefore;
     {
-        SaveRig rig(dir.path);
-        rig.Start();
-        rig.SaveInto(3);  // the old record: everything loose where the level puts it
-        rig.Run(0.05f);
-        before = SlotKeys(rig.store(), 3);
+        LevelHost rig(test::LevelHostDef{.dataDir = dir.path});
+        StartSaveLevel(rig);
+        SaveInto(rig, 3);  // the old record: everything loose where the level puts it
+        rig.Seconds(0.05f);
+        before = SlotKeys(rig.GetStore(), 3);
         ASSERT_FALSE(before.empty());
-        emptyBefore = SlotKeys(rig.store(), 6);
+        emptyBefore = SlotKeys(rig.GetStore(), 6);
 
         Arrange(rig);
-        rig.state().itemSave.items[2].Clear();  // the bottle's link is lost
-        rig.engine().diag.Clear();
-        rig.SaveInto(3);
-        rig.SaveInto(6);
-        EXPECT_NE(test::Joined(rig.engine().diag.Lines()).find("itemSave"), std::string::npos)
+        State(rig).itemSave.items[2].Clear();  // the bottle's link is lost
+        rig.GetEngine().diag.Clear();
+        SaveInto(rig, 3);
+        SaveInto(rig, 6);
+        EXPECT_NE(test::Joined(rig.GetEngine().diag.Lines()).find("itemSave"), std::string::npos)
             << "the loop still reports the missing link";
-        EXPECT_EQ(SlotKeys(rig.store(), 3), before);
-        EXPECT_EQ(SlotKeys(rig.store(), 6), emptyBefore) << "an empty slot stays empty";
-        rig.Run(0.05f);
+        EXPECT_EQ(SlotKeys(rig.GetStore(), 3), before);
+        EXPECT_EQ(SlotKeys(rig.GetStore(), 6), emptyBefore) << "an empty slot stays empty";
+        rig.Seconds(0.05f);
     }
-    SaveRig reopened(dir.path);
-    EXPECT_EQ(SlotKeys(reopened.store(), 3), before);
-    EXPECT_FALSE(reopened.store().HasKey("Save6"));
+    LevelHost reopened(test::LevelHostDef{.dataDir = dir.path});
+    EXPECT_EQ(SlotKeys(reopened.GetStore(), 3), before);
+    EXPECT_FALSE(reopened.GetStore().HasKey("Save6"));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // (a slider alone, left between its ends so it switches nothing by itself) and a stand-in new main menu that only counts being told to fade in.
 #include <string>
 
-#include "../menus/menu_host.h"
+#include "menus/main_menu.h"
 #include "persistence/keys.h"
 #include "platform/loop/log.h"
 #include "presentation/menu_langvich.h"
@@ -82,7 +82,7 @@ public:
     std::string Label(const std::string& path) { return game.Get<Text>("Canvas/Policy/" + path).text; }
     const std::vector<std::string>& LogLines() { return game.GetEngine().services.log->Lines(); }
 
-    MenuHost game;
+    LevelHost game;
 };
 
 }  // namespace lt::test

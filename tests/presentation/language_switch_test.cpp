@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "menus/menu_host.h"
+#include "menus/main_menu.h"
 #include "persistence/keys.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/slider.h"
@@ -80,7 +80,7 @@ class MenuLangvichStart : public ::testing::TestWithParam<CodeCase> {};
 
 TEST_P(MenuLangvichStart, ShowsTheStoredLanguageAndStoresNothing) {
     const CodeCase& c = GetParam();
-    MenuHost game;
+    LevelHost game;
     if (c.stored) game.GetStore().SetString(keys::kLanguage, *c.stored);
     game.LoadText(MenuLevel(0.5f));
     game.GetEngine().time.timeScale = 0;
@@ -102,7 +102,7 @@ TEST_P(MenuLangvichStart, ShowsTheStoredLanguageAndStoresNothing) {
 INSTANTIATE_TEST_SUITE_P(Codes, MenuLangvichStart, ::testing::ValuesIn(kCodes), Named);
 
 TEST(MenuLangvich, TheSliderAtAnEndSwitchesEverythingAndStoresItInTheSameFrame) {
-    MenuHost game;
+    LevelHost game;
     game.GetStore().SetString(keys::kLanguage, "RU");
     game.LoadText(MenuLevel(1));
     game.Frames(2);
@@ -138,7 +138,7 @@ TEST(MenuLangvich, TheSliderAtAnEndSwitchesEverythingAndStoresItInTheSameFrame) 
 }
 
 TEST(MenuLangvich, ASlotTheMenuDoesNotHaveIsSkipped) {
-    MenuHost game;
+    LevelHost game;
     game.LoadText(R"({"objects": [
       {"name": "Info", "components": [{"type": "Text", "text": "x"}]},
       {"name": "Switch", "components": [{"type": "Slider", "value": 1}]},
@@ -176,7 +176,7 @@ class LangStart : public ::testing::TestWithParam<LangCase> {};
 
 TEST_P(LangStart, FillsThePanelsOfTheStoredLanguage) {
     const LangCase& c = GetParam();
-    MenuHost game;
+    LevelHost game;
     game.GetStore().SetString(keys::kLanguage, c.code);
     game.LoadText(GameLevel(c.b));
     game.Frames();
@@ -193,7 +193,7 @@ TEST_P(LangStart, FillsThePanelsOfTheStoredLanguage) {
 INSTANTIATE_TEST_SUITE_P(Codes, LangStart, ::testing::ValuesIn(kLangCases), NamedLang);
 
 TEST(LevelTexts, FollowsTheStoredLanguageWhereAskedAndKeepsTheLevelsTextOtherwise) {
-    MenuHost game;
+    LevelHost game;
     game.LoadText(R"({"objects": [
       {"name": "Label", "components": [{"type": "Text", "text": "Играть"}]},
       {"name": "Fixed", "components": [{"type": "Text", "text": "Играть"}]},
@@ -211,7 +211,7 @@ TEST(LevelTexts, FollowsTheStoredLanguageWhereAskedAndKeepsTheLevelsTextOtherwis
 }
 
 TEST(LevelTexts, AMissingWordingIsALevelError) {
-    MenuHost game;
+    LevelHost game;
     EXPECT_THROW(game.LoadText(R"({"objects": [
       {"name": "Label", "components": [{"type": "Text"}]},
       {"name": "Menu", "components": [{"type": "LevelTexts", "labels": ["Label"], "russian": ["Играть"], "english": []}]}]})"),
@@ -243,9 +243,9 @@ TEST(LanguageAcrossLevels, TheMenusSwitchDecidesEveryPanelOfTheNextLevel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MenuHost game;
+        LevelHost game;
         game.GetStore().SetString(keys::kLanguage, c.from);
-        game.OpenMainMenu();
+        OpenMainMenu(game);
         game.Press("Canvas/SettingsButton");
         game.Press("Canvas/SettingsPanel/Previous");  // the language page, last of three
         game.Frames();
@@ -254,7 +254,7 @@ TEST(LanguageAcrossLevels, TheMenusSwitchDecidesEveryPanelOfTheNextLevel) {
         EXPECT_EQ(game.GetStore().GetString(keys::kLanguage), c.stored);
         EXPECT_EQ(game.Get<Text>("Canvas/Main/Play/Label").text, c.play);
         EXPECT_EQ(game.Get<Text>("Canvas/SettingsButton/Label").text, c.settings);
-        game.LoadLevel(1);
+        game.Load(1);
         game.Frames();
         EXPECT_EQ(game.Get<Text>("Canvas/Menu/MenuButton/Label").text, c.menu);
         EXPECT_EQ(game.Get<Text>("Canvas/Menu/Panel/Bar/Continue/Label").text, c.cont);

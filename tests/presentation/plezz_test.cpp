@@ -9,7 +9,7 @@
 namespace lt {
 namespace {
 
-using test::DeathRig;
+using test::LevelHost;
 constexpr const char* kPrompt = "Canvas/Rating/Prompt";
 constexpr float kOt = 100, kDov = 200;  // the bounds the test level gives
 
@@ -29,16 +29,16 @@ TEST(Plezz, TheFirstCountdownIsDrawnUnlessAPositiveOneIsStored) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DeathRig rig;
-        if (c.stored) rig.store().SetFloat(keys::kRatingTimer, *c.stored);
+        LevelHost rig;
+        if (c.stored) rig.GetStore().SetFloat(keys::kRatingTimer, *c.stored);
         std::string level = test::kDeathLevel;
         const std::string tuned = R"("speed": 1, "ot")";
         ASSERT_NE(level.find(tuned), std::string::npos);
         level.replace(level.find(tuned), tuned.size(), R"("speed": 1, "T": false, "ot")");
-        rig.Load(level);
-        rig.engine().time.timeScale = 0;  // only the start runs
-        rig.Run(0.05f);
-        const Plezz& p = rig.prompt();
+        LoadDeathLevel(rig, level);
+        rig.GetEngine().time.timeScale = 0;  // only the start runs
+        rig.Seconds(0.05f);
+        const Plezz& p = RatingPrompt(rig);
         if (c.drawn) {
             EXPECT_GE(p.Timmer, kOt);
             EXPECT_LE(p.Timmer, kDov);
@@ -50,31 +50,31 @@ TEST(Plezz, TheFirstCountdownIsDrawnUnlessAPositiveOneIsStored) {
 }
 
 TEST(Plezz, CountsDownInFixedStepsAndStopsWhileThePromptIsUp) {
-    DeathRig rig;
-    rig.store().SetFloat(keys::kRatingTimer, 0.5f);
-    rig.Load();
-    rig.Run(0.4f);
-    EXPECT_FALSE(rig.Shown(kPrompt));
-    EXPECT_NEAR(rig.prompt().Timmer, 0.1f, 0.021f);
-    rig.Run(0.2f);
-    EXPECT_TRUE(rig.Shown(kPrompt));
-    EXPECT_FALSE(rig.prompt().T);
-    const float stopped = rig.prompt().Timmer;
+    LevelHost rig;
+    rig.GetStore().SetFloat(keys::kRatingTimer, 0.5f);
+    LoadDeathLevel(rig);
+    rig.Seconds(0.4f);
+    EXPECT_FALSE(rig.ActiveSelf(kPrompt));
+    EXPECT_NEAR(RatingPrompt(rig).Timmer, 0.1f, 0.021f);
+    rig.Seconds(0.2f);
+    EXPECT_TRUE(rig.ActiveSelf(kPrompt));
+    EXPECT_FALSE(RatingPrompt(rig).T);
+    const float stopped = RatingPrompt(rig).Timmer;
     EXPECT_LT(stopped, 0);
-    rig.Run(1);
-    EXPECT_EQ(rig.prompt().Timmer, stopped);
+    rig.Seconds(1);
+    EXPECT_EQ(RatingPrompt(rig).Timmer, stopped);
 }
 
 TEST(Plezz, StandsStillWhileTheGameIsPaused) {
-    DeathRig rig;
-    rig.store().SetFloat(keys::kRatingTimer, 0.5f);
-    rig.Load();
-    rig.Run(0.1f);
-    const float before = rig.prompt().Timmer;
-    rig.engine().time.timeScale = 0;
-    rig.Run(3);
-    EXPECT_EQ(rig.prompt().Timmer, before);
-    EXPECT_FALSE(rig.Shown(kPrompt));
+    LevelHost rig;
+    rig.GetStore().SetFloat(keys::kRatingTimer, 0.5f);
+    LoadDeathLevel(rig);
+    rig.Seconds(0.1f);
+    const float before = RatingPrompt(rig).Timmer;
+    rig.GetEngine().time.timeScale = 0;
+    rig.Seconds(3);
+    EXPECT_EQ(RatingPrompt(rig).Timmer, before);
+    EXPECT_FALSE(rig.ActiveSelf(kPrompt));
 }
 
 TEST(Plezz, NeverStoredKeepsTheCountdownStill) {
@@ -85,79 +85,79 @@ TEST(Plezz, NeverStoredKeepsTheCountdownStill) {
     const Case cases[] = {{std::nullopt, true}, {0, true}, {1, false}, {2, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.never ? std::to_string(*c.never) : "absent");
-        DeathRig rig;
-        if (c.never) rig.store().SetInt(keys::kRatingNever, *c.never);
-        rig.store().SetFloat(keys::kRatingTimer, 0.3f);
-        rig.Load();
-        rig.Run(0.5f);
-        EXPECT_EQ(rig.Shown(kPrompt), c.runs);
-        EXPECT_EQ(rig.prompt().Neverno, c.runs);
+        LevelHost rig;
+        if (c.never) rig.GetStore().SetInt(keys::kRatingNever, *c.never);
+        rig.GetStore().SetFloat(keys::kRatingTimer, 0.3f);
+        LoadDeathLevel(rig);
+        rig.Seconds(0.5f);
+        EXPECT_EQ(rig.ActiveSelf(kPrompt), c.runs);
+        EXPECT_EQ(RatingPrompt(rig).Neverno, c.runs);
     }
 }
 
 // Up to the prompt, in a level with a short stored countdown.
-void PromptUp(DeathRig& rig) {
-    rig.store().SetFloat(keys::kRatingTimer, 0.1f);
-    rig.Load();
-    rig.Run(0.2f);
-    ASSERT_TRUE(rig.Shown(kPrompt));
+void PromptUp(LevelHost& rig) {
+    rig.GetStore().SetFloat(keys::kRatingTimer, 0.1f);
+    LoadDeathLevel(rig);
+    rig.Seconds(0.2f);
+    ASSERT_TRUE(rig.ActiveSelf(kPrompt));
 }
 
 TEST(Plezz, LaterDrawsAFreshCountdownWithBothBoundsRaisedBy45) {
-    DeathRig rig;
+    LevelHost rig;
     PromptUp(rig);
     rig.Press(kPrompt + std::string("/Later"));
-    EXPECT_FALSE(rig.Shown(kPrompt));
-    EXPECT_TRUE(rig.prompt().T);
-    EXPECT_EQ(rig.store().GetInt(keys::kRatingNever), 0);
-    EXPECT_TRUE(rig.store().HasKey(keys::kRatingNever));
+    EXPECT_FALSE(rig.ActiveSelf(kPrompt));
+    EXPECT_TRUE(RatingPrompt(rig).T);
+    EXPECT_EQ(rig.GetStore().GetInt(keys::kRatingNever), 0);
+    EXPECT_TRUE(rig.GetStore().HasKey(keys::kRatingNever));
     bool aboveFirstRange = false;
     for (int i = 0; i < 200; ++i) {
-        rig.prompt().Pothe();
-        const float t = rig.prompt().Timmer;
+        RatingPrompt(rig).Pothe();
+        const float t = RatingPrompt(rig).Timmer;
         ASSERT_GE(t, kOt + 45);
         ASSERT_LE(t, kDov + 45);
         aboveFirstRange |= t > kDov;
     }
     EXPECT_TRUE(aboveFirstRange);
 
-    const float left = rig.prompt().Timmer;
-    rig.Run(1);
-    EXPECT_NEAR(rig.prompt().Timmer, left - 1, 0.03f) << "the countdown runs again";
+    const float left = RatingPrompt(rig).Timmer;
+    rig.Seconds(1);
+    EXPECT_NEAR(RatingPrompt(rig).Timmer, left - 1, 0.03f) << "the countdown runs again";
 }
 
 TEST(Plezz, NeverAndRatingEndTheQuestionForGood) {
     for (const char* answer : {"Never", "Rate"}) {
         SCOPED_TRACE(answer);
-        DeathRig rig;
+        LevelHost rig;
         PromptUp(rig);
         rig.Press(kPrompt + std::string("/") + answer);
-        EXPECT_FALSE(rig.Shown(kPrompt));
-        EXPECT_EQ(rig.store().GetInt(keys::kRatingNever), 1);
-        const std::vector<std::string>& opened = rig.engine().app.OpenedUrls();
-        const std::string store = rig.engine().app.Settings().Get("url.storePage");
+        EXPECT_FALSE(rig.ActiveSelf(kPrompt));
+        EXPECT_EQ(rig.GetStore().GetInt(keys::kRatingNever), 1);
+        const std::vector<std::string>& opened = rig.GetEngine().app.OpenedUrls();
+        const std::string store = rig.GetEngine().app.Settings().Get("url.storePage");
         ASSERT_FALSE(store.empty());
         if (std::string(answer) == "Rate") EXPECT_EQ(opened, std::vector<std::string>{store});
         else EXPECT_TRUE(opened.empty());
-        rig.Run(2);
-        EXPECT_FALSE(rig.Shown(kPrompt));
+        rig.Seconds(2);
+        EXPECT_FALSE(rig.ActiveSelf(kPrompt));
 
         // The next level start never counts.
-        rig.store().SetFloat(keys::kRatingTimer, 0.1f);
-        rig.Load();
-        rig.Run(0.5f);
-        EXPECT_FALSE(rig.Shown(kPrompt));
+        rig.GetStore().SetFloat(keys::kRatingTimer, 0.1f);
+        LoadDeathLevel(rig);
+        rig.Seconds(0.5f);
+        EXPECT_FALSE(rig.ActiveSelf(kPrompt));
     }
 }
 
 TEST(Plezz, SavaStoresTheCountdown) {
-    DeathRig rig;
-    rig.store().SetFloat(keys::kRatingTimer, 50);
-    rig.Load();
-    rig.Run(1);
-    rig.prompt().Sava();
-    EXPECT_EQ(rig.store().GetFloat(keys::kRatingTimer), rig.prompt().Timmer);
-    EXPECT_NEAR(rig.store().GetFloat(keys::kRatingTimer), 49, 0.03f);
+    LevelHost rig;
+    rig.GetStore().SetFloat(keys::kRatingTimer, 50);
+    LoadDeathLevel(rig);
+    rig.Seconds(1);
+    RatingPrompt(rig).Sava();
+    EXPECT_EQ(rig.GetStore().GetFloat(keys::kRatingTimer), RatingPrompt(rig).Timmer);
+    EXPECT_NEAR(rig.GetStore().GetFloat(keys::kRatingTimer), 49, 0.03f);
 }
 
 TEST(Plezz, TextsFollowTheStoredLanguage) {
@@ -175,12 +175,12 @@ TEST(Plezz, TextsFollowTheStoredLanguage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        DeathRig rig;
-        rig.store().SetString(keys::kLanguage, c.language);
-        rig.Load();
-        rig.Run(0.05f);
+        LevelHost rig;
+        rig.GetStore().SetString(keys::kLanguage, c.language);
+        LoadDeathLevel(rig);
+        rig.Seconds(0.05f);
         auto text = [&](const std::string& path) { return rig.Find(std::string(kPrompt) + path).GetComponent<Text>()->text; };
-        EXPECT_EQ(rig.prompt().Langvich, c.language);
+        EXPECT_EQ(RatingPrompt(rig).Langvich, c.language);
         EXPECT_EQ(text("/Question"), c.question);
         EXPECT_EQ(text("/Rate/Text"), c.rate);
         EXPECT_EQ(text("/Later/Text"), c.later);

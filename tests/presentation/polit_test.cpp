@@ -40,7 +40,7 @@ TEST(Polit, StartsInTheStoredLanguageAndEnglishWithoutOne) {
         EXPECT_EQ(rig.Consent().Langvich, c.langvich);
         EXPECT_EQ(rig.Label("Agree/Label"), c.agree);
         EXPECT_EQ(rig.game.GetStore().GetString(keys::kLanguage), c.storedAfter);
-        EXPECT_TRUE(rig.game.Active("Canvas/Policy"));
+        EXPECT_TRUE(rig.game.Shown("Canvas/Policy"));
     }
 }
 
@@ -67,7 +67,7 @@ TEST(Polit, ThePanelShowsUnlessTheConsentIsExactlyYes) {
             s.SetString(keys::kLanguage, "EN");
             if (c.stored) s.SetString(keys::kPrivacyPolicy, *c.stored);
         });
-        EXPECT_EQ(rig.game.Active("Canvas/Policy"), c.shown);
+        EXPECT_EQ(rig.game.Shown("Canvas/Policy"), c.shown);
     }
 }
 
@@ -85,8 +85,8 @@ TEST(Polit, AgreeingStoresTheConsentAndTheLanguageAndStartsTheFilmInIt) {
     EXPECT_EQ(rig.Intro().Langvich, "RU");
     EXPECT_EQ(rig.Intro().str1, "Российская Федерация. ");
     EXPECT_TRUE(rig.Intro().actFon) << "the opening runs";
-    EXPECT_FALSE(rig.game.Active("Canvas/Policy"));
-    EXPECT_FALSE(rig.game.Active("Backdrop"));
+    EXPECT_FALSE(rig.game.Shown("Canvas/Policy"));
+    EXPECT_FALSE(rig.game.Shown("Backdrop"));
 
     rig.game.Frames(150);
     EXPECT_EQ(rig.LogLines().front(), "Start1");
@@ -96,12 +96,12 @@ TEST(Polit, RefusingForgetsTheConsentAndQuits) {
     ConsentIntroRig rig;
     rig.Start([](Store& s) { s.SetString(keys::kPrivacyPolicy, "Yes"); });
     rig.Consent().Open();
-    ASSERT_TRUE(rig.game.Active("Canvas/Policy"));
-    EXPECT_TRUE(rig.game.Active("Backdrop"));
+    ASSERT_TRUE(rig.game.Shown("Canvas/Policy"));
+    EXPECT_TRUE(rig.game.Shown("Backdrop"));
     rig.game.Press("Canvas/Policy/Refuse");
     EXPECT_FALSE(rig.game.GetStore().HasKey(keys::kPrivacyPolicy));
     EXPECT_TRUE(rig.game.GetApp().QuitRequested());
-    EXPECT_TRUE(rig.game.Active("Canvas/Policy"));
+    EXPECT_TRUE(rig.game.Shown("Canvas/Policy"));
 }
 
 TEST(Polit, ThePagesOpenFromTheBuildSettings) {

@@ -20,7 +20,7 @@ std::string WatchLevel() {
 }
 
 TEST(Flinch, DropsStraysAndFlinchesOncePerThingThatComesNearTheShiftedEntryWaitingAWalk) {
-    WorldLevel lv(WatchLevel());
+    LevelHost lv = WorldLevel(WatchLevel());
     lv.Frame();
     ArmAtaced& watcher = lv.Get<ArmAtaced>("Watcher");
     ASSERT_EQ(watcher.tr.size(), 3u);
@@ -30,28 +30,28 @@ TEST(Flinch, DropsStraysAndFlinchesOncePerThingThatComesNearTheShiftedEntryWaiti
     // The first walk drops the stray; Near moves into its place and waits for the next walk.
     EXPECT_EQ(lv.Lines(), (std::vector<std::string>{"Daleco"}));
     EXPECT_EQ(watcher.tr.size(), 2u);
-    EXPECT_LT(Angle(lv.Obj("Lamp").transform.Rotation(), Quat::Identity()), 1e-4f);
+    EXPECT_LT(Angle(lv.Find("Lamp").transform.Rotation(), Quat::Identity()), 1e-4f);
 
     ASSERT_TRUE(lv.RunUntil([&] { return lv.Lines().size() > 1; }, 0.15));  // the next walk
     EXPECT_EQ(lv.Lines(), (std::vector<std::string>{"Daleco", "Ataced", "Zdoh"}));
     ASSERT_EQ(watcher.tr.size(), 1u);
     EXPECT_EQ(watcher.tr.items[0].Get()->name, "Far");
-    EXPECT_LT(Angle(lv.Obj("Lamp").transform.Rotation(), Quat::Euler(50, 0, 0)), 1e-3f);
+    EXPECT_LT(Angle(lv.Find("Lamp").transform.Rotation(), Quat::Euler(50, 0, 0)), 1e-3f);
 
     // Far comes near later: one more flinch, then the list is empty and nothing more happens.
-    lv.Obj("Far").transform.SetPosition({0, 0, 0.5f});
+    lv.Find("Far").transform.SetPosition({0, 0, 0.5f});
     lv.Frames(10);
     EXPECT_EQ(lv.LineCount("Ataced"), 2);
     EXPECT_TRUE(watcher.tr.empty());
     lv.Frames(50);
     EXPECT_EQ(lv.LineCount("Ataced"), 2);
-    EXPECT_LT(Angle(lv.Obj("Lamp").transform.Rotation(), Quat::Euler(100, 0, 0)), 1e-3f);
+    EXPECT_LT(Angle(lv.Find("Lamp").transform.Rotation(), Quat::Euler(100, 0, 0)), 1e-3f);
 }
 
 TEST(Flinch, AThingRemovedFromTheLevelLeavesTheListQuietly) {
-    WorldLevel lv(WatchLevel());
+    LevelHost lv = WorldLevel(WatchLevel());
     lv.Frame();
-    lv.GetScene().Remove(lv.Obj("Stray"));
+    lv.GetScene().Remove(lv.Find("Stray"));
     lv.Frames(15);
     EXPECT_EQ(lv.LineCount("Daleco"), 0);
     EXPECT_EQ(lv.LineCount("Ataced"), 1);  // the walks go on

@@ -12,52 +12,52 @@ namespace {
 // The charging point's volume is a 2 m box around (10, 1, 0); its prop "Cell" falls freely
 // until the hero arrives, then sits at the socket (10, 1.5, 0), turned 45 degrees.
 TEST(ChargingPoint, ChargesWhileTheHeroIsInsideAndDropsItsPropWhenHeLeaves) {
-    EquipmentLevel lv;
+    LevelHost lv = EquipmentLevel();
     lv.Frame();
     lv.Step();  // the hero walks in after the level has started
-    Inventure& inv = lv.Inv();
+    Inventure& inv = Inv(lv);
     inv.Betere = 10;
     RigidBody& cell = lv.Get<RigidBody>("Cell");
-    Transform& hero = lv.Obj("Hero").transform;
+    Transform& hero = lv.Find("Hero").transform;
 
     hero.SetPosition({10, 1, 0});
-    ASSERT_TRUE(lv.RunUntil([&] { return inv.PlBeter; }, 0.2));
+    ASSERT_TRUE(lv.RunUntil([&] { return inv.PlBeter; }, 0.2, 0.02f));
     EXPECT_TRUE(cell.isKinematic);
     EXPECT_FALSE(cell.useGravity);
-    const Transform& prop = lv.Obj("Cell").transform;
+    const Transform& prop = lv.Find("Cell").transform;
     EXPECT_LT(Distance(prop.Position(), {10, 1.5f, 0}), 1e-4f);
     EXPECT_LT(Angle(prop.Rotation(), Quat::Euler(0, 45, 0)), 0.1f);
 
     const float before = inv.Betere;
-    lv.Run(1);
+    lv.RunFixed(1, 0.1f);
     EXPECT_NEAR(inv.Betere, before + 20, 0.5f);  // PlasBeter 20 per second
     EXPECT_TRUE(inv.PlBeter);
     EXPECT_TRUE(SameColour(lv.Get<Image>("Canvas/Battery/Bar").color, kCharging));
     EXPECT_LT(Distance(prop.Position(), {10, 1.5f, 0}), 1e-4f);  // held while kinematic
 
     hero.SetPosition({0, 1, 0});
-    ASSERT_TRUE(lv.RunUntil([&] { return !inv.PlBeter; }, 0.2));
+    ASSERT_TRUE(lv.RunUntil([&] { return !inv.PlBeter; }, 0.2, 0.02f));
     EXPECT_FALSE(cell.isKinematic);
     EXPECT_TRUE(cell.useGravity);
     const float charged = inv.Betere;
-    lv.Run(0.5);
+    lv.RunFixed(0.5, 0.1f);
     EXPECT_FLOAT_EQ(inv.Betere, charged);  // the flashlight is not in hand: no drain
     EXPECT_TRUE(SameColour(lv.Get<Image>("Canvas/Battery/Bar").color, kDraining));
     EXPECT_LT(prop.Position().y, 1.5f - 0.5f);  // dropped from the socket
 }
 
 TEST(ChargingPoint, IgnoresBodiesNotTaggedPlayer) {
-    EquipmentLevel lv;
+    LevelHost lv = EquipmentLevel();
     lv.Frame();
     lv.Step();
-    GameObject& hero = lv.Obj("Hero");
+    GameObject& hero = lv.Find("Hero");
     hero.tag = "Untagged";
     hero.transform.SetPosition({10, 1, 0});
-    lv.Run(0.5);
+    lv.RunFixed(0.5, 0.1f);
     ASSERT_GT(lv.GetEngine().services.physicsWorld->TriggerPairCount(), 0u);  // it is inside the volume
-    EXPECT_FALSE(lv.Inv().PlBeter);
+    EXPECT_FALSE(Inv(lv).PlBeter);
     EXPECT_FALSE(lv.Get<RigidBody>("Cell").isKinematic);
-    EXPECT_LT(lv.Obj("Cell").transform.Position().y, 3);  // still falling
+    EXPECT_LT(lv.Find("Cell").transform.Position().y, 3);  // still falling
 }
 
 }  // namespace

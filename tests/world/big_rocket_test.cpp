@@ -42,14 +42,14 @@ std::string BigRocketLevel(float tm, float time1 = 1, float time2 = 2, float tim
            Effect("Trail") + "," + Effect("Embers");
 }
 
-AudioSource& Second(WorldLevel& lv) { return lv.Get<AudioSource>("SecondSound"); }
+AudioSource& Second(LevelHost& lv) { return lv.Get<AudioSource>("SecondSound"); }
 
 TEST(BigRocket, PuskLaunchesOnceWithTheRedLookAndTheLaunchSound) {
-    WorldLevel lv(BigRocketLevel(0));
+    LevelHost lv = WorldLevel(BigRocketLevel(0));
     lv.Frame();
     RacetReaekt& r = lv.Get<RacetReaekt>("Rocket");
     MeshRenderer& look = lv.Get<MeshRenderer>("Body");
-    WorldLevel::Call(r, "Pusk");
+    LevelHost::Call(r, "Pusk");
     EXPECT_FALSE(r.p);
     EXPECT_FLOAT_EQ(r.speed, 0.03f);
     EXPECT_EQ(look.materials[2], "Red");
@@ -60,18 +60,18 @@ TEST(BigRocket, PuskLaunchesOnceWithTheRedLookAndTheLaunchSound) {
     r.tr->Stop();
     r.speed = 0.5f;
     look.SetMaterial(2, "Hull");
-    WorldLevel::Call(r, "Pusk");
+    LevelHost::Call(r, "Pusk");
     EXPECT_FALSE(r.tr->IsPlaying());
     EXPECT_FLOAT_EQ(r.speed, 0.5f);
     EXPECT_EQ(look.materials[2], "Hull");
 }
 
 TEST(BigRocket, FliesTheCurvesFacingAPointFurtherAlongAndTakesAThirdOfAMinute) {
-    WorldLevel lv(BigRocketLevel(0));
+    LevelHost lv = WorldLevel(BigRocketLevel(0));
     lv.Frame();
     RacetReaekt& r = lv.Get<RacetReaekt>("Rocket");
     r.Pusk();
-    Transform& body = lv.Obj("Body").transform;
+    Transform& body = lv.Find("Body").transform;
     lv.Frames(500);  // 10 s
     EXPECT_NEAR(r.tm, 0.3f, 1e-3);
     const Vec3 at = body.Position();
@@ -90,7 +90,7 @@ TEST(BigRocket, FliesTheCurvesFacingAPointFurtherAlongAndTakesAThirdOfAMinute) {
 }
 
 TEST(BigRocket, PlaysTheSecondSoundInTheStepThatFirstPassesPoint105) {
-    WorldLevel lv(BigRocketLevel(0.1f));
+    LevelHost lv = WorldLevel(BigRocketLevel(0.1f));
     lv.Frame();
     RacetReaekt& r = lv.Get<RacetReaekt>("Rocket");
     r.Pusk();
@@ -117,11 +117,11 @@ TEST(BigRocket, PlaysTheSecondSoundInTheStepThatFirstPassesPoint105) {
 }
 
 TEST(BigRocket, StartsTheBlastInTheStepAfterTheParameterReachesOne) {
-    WorldLevel lv(BigRocketLevel(0.995f));
+    LevelHost lv = WorldLevel(BigRocketLevel(0.995f));
     lv.Frame();
     RacetReaekt& r = lv.Get<RacetReaekt>("Rocket");
     r.Pusk();
-    GameObject& flash = lv.Obj("Flash");
+    GameObject& flash = lv.Find("Flash");
     while (r.tm < 1) {
         ASSERT_FALSE(flash.ActiveSelf());
         lv.Frame();
@@ -137,13 +137,13 @@ TEST(BigRocket, StartsTheBlastInTheStepAfterTheParameterReachesOne) {
 }
 
 TEST(Blast, RunsItsFiveStepsAtTheirTimesAndFadesTheFlash) {
-    WorldLevel lv(BigRocketLevel(0, 1, 2, 4));
+    LevelHost lv = WorldLevel(BigRocketLevel(0, 1, 2, 4));
     lv.Frame();
     Nuclear& n = lv.Get<Nuclear>("Blast");
     auto playing = [&](const char* path) { return lv.Get<ParticleSystem>(path).IsPlaying(); };
-    WorldLevel::Call(n, "St");
+    LevelHost::Call(n, "St");
     const double t0 = lv.Time();
-    EXPECT_TRUE(lv.Obj("Flash").ActiveSelf());
+    EXPECT_TRUE(lv.Find("Flash").ActiveSelf());
     EXPECT_TRUE(n.Svet);
     for (const char* e : {"Trail", "Bum1", "Ring", "Bum2"}) EXPECT_TRUE(playing(e)) << e;
     EXPECT_FALSE(playing("Smoke"));
@@ -170,7 +170,7 @@ TEST(Blast, RunsItsFiveStepsAtTheirTimesAndFadesTheFlash) {
 
 TEST(Blast, AWaitOfZeroOrLessEndsAtTheNextFrame) {
     // time3 = 2.5 < time2 + time1 = 3: the third wait is negative.
-    WorldLevel lv(BigRocketLevel(0, 1, 2, 2.5f));
+    LevelHost lv = WorldLevel(BigRocketLevel(0, 1, 2, 2.5f));
     lv.Frame();
     Nuclear& n = lv.Get<Nuclear>("Blast");
     ParticleSystem& bum2 = lv.Get<ParticleSystem>("Bum2");
@@ -182,7 +182,7 @@ TEST(Blast, AWaitOfZeroOrLessEndsAtTheNextFrame) {
 }
 
 TEST(Blast, ASecondStartRunsAlongsideTheFirst) {
-    WorldLevel lv(BigRocketLevel(0));
+    LevelHost lv = WorldLevel(BigRocketLevel(0));
     lv.Frame();
     Nuclear& n = lv.Get<Nuclear>("Blast");
     n.St();

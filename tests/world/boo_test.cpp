@@ -25,7 +25,7 @@ const char* const kBooLevel = R"(
      {"name": "Shape", "active": false},
      {"name": "Mist", "components": [{"type": "ParticleSystem", "playbackSpeed": 0.7}, {"type": "PartSp", "gds": "Ghost/Mist", "hSliderValue": 0.7}]}]})";
 
-Random ForceNextRoll(WorldLevel& lv, int roll) {
+Random ForceNextRoll(LevelHost& lv, int roll) {
     Random& random = lv.GetEngine().random;
     for (;;) {
         Random peek = random;
@@ -37,21 +37,21 @@ Random ForceNextRoll(WorldLevel& lv, int roll) {
 TEST(Boo, ShowsUpOnARollOf10OrLessNearItsSpotWithAFastStartedMist) {
     for (int roll : {0, 10, 11, 99}) {
         SCOPED_TRACE(roll);
-        WorldLevel lv(kBooLevel);
+        LevelHost lv = WorldLevel(kBooLevel);
         lv.Frame();
         Random after = ForceNextRoll(lv, roll);
-        lv.Obj("Hero").transform.SetPosition({0, 1, 0});
+        lv.Find("Hero").transform.SetPosition({0, 1, 0});
         lv.Frame();
         ByyybYY& boo = lv.Get<ByyybYY>("Haunt");
         EXPECT_FLOAT_EQ(boo.R, static_cast<float>(roll));
         EXPECT_EQ(boo.b, roll <= 10);
-        EXPECT_EQ(lv.Obj("Ghost/Shape").ActiveSelf(), roll <= 10);
+        EXPECT_EQ(lv.Find("Ghost/Shape").ActiveSelf(), roll <= 10);
         if (roll > 10) continue;
         const float timer = after.Range(8.75f, 14.0f);
         const float x = 5 + after.Range(-1.5f, 1.5f);
         const float z = after.Range(-1.5f, 1.5f);
         EXPECT_FLOAT_EQ(boo.Timer, timer);  // drawn after the step's countdown
-        EXPECT_LT(Distance(lv.Obj("Ghost").transform.Position(), {x, 1, z}), 1e-4f);  // the hero is beyond Dist
+        EXPECT_LT(Distance(lv.Find("Ghost").transform.Position(), {x, 1, z}), 1e-4f);  // the hero is beyond Dist
 
         ParticleSystem& mist = lv.Get<ParticleSystem>("Ghost/Mist");
         lv.Frame();  // the fast start waits one frame first
@@ -62,19 +62,19 @@ TEST(Boo, ShowsUpOnARollOf10OrLessNearItsSpotWithAFastStartedMist) {
 }
 
 TEST(Boo, FarFromTheHeroItStaysFacingHimUntilItsTimeRunsOut) {
-    WorldLevel lv(kBooLevel);
+    LevelHost lv = WorldLevel(kBooLevel);
     lv.Frame();
     ByyybYY& boo = lv.Get<ByyybYY>("Haunt");
-    Transform& ghost = lv.Obj("Ghost").transform;
+    Transform& ghost = lv.Find("Ghost").transform;
     ghost.SetPosition({0, 1, 10});
     boo.Timer = 1;
     boo.b = true;
-    lv.Obj("Ghost/Shape").SetActive(true);
+    lv.Find("Ghost/Shape").SetActive(true);
     lv.Frames(10);
     EXPECT_LT(Distance(ghost.Position(), {0, 1, 10}), 1e-5f);
     EXPECT_GT(Dot(ghost.Forward(), {0, 0, 1}), 0.9999f);  // the hero is at z = 30
     ASSERT_TRUE(lv.RunUntil([&] { return !boo.b; }, 1.5));
-    EXPECT_FALSE(lv.Obj("Ghost/Shape").ActiveSelf());
+    EXPECT_FALSE(lv.Find("Ghost/Shape").ActiveSelf());
     EXPECT_LT(Distance(ghost.Position(), {0, 1, 10}), 1e-5f);  // gone from sight, not moved
 }
 
@@ -85,33 +85,33 @@ TEST(Boo, NearTheHeroItDriftsToHimAndItsTouchCostsHealthEvenInItsLastStep) {
     };
     for (const Case& c : {Case{"Alive", 5}, Case{"LastStep", 0.01f}}) {
         SCOPED_TRACE(c.name);
-        WorldLevel lv(kBooLevel);
+        LevelHost lv = WorldLevel(kBooLevel);
         lv.Frame();
         ByyybYY& boo = lv.Get<ByyybYY>("Haunt");
-        Transform& ghost = lv.Obj("Ghost").transform;
+        Transform& ghost = lv.Find("Ghost").transform;
         ghost.SetPosition({0, 1, 30.05f});
         boo.Timer = c.timer;
         boo.b = true;
-        lv.Obj("Ghost/Shape").SetActive(true);
+        lv.Find("Ghost/Shape").SetActive(true);
         lv.Frame();
         EXPECT_FLOAT_EQ(lv.Get<Inventure>("Hero").Heals, 65);
         EXPECT_EQ(lv.LineCount("CMEPTb"), 1);
         EXPECT_FALSE(boo.b);
-        EXPECT_FALSE(lv.Obj("Ghost/Shape").ActiveSelf());
+        EXPECT_FALSE(lv.Find("Ghost/Shape").ActiveSelf());
         lv.Frames(10);
         EXPECT_EQ(lv.LineCount("CMEPTb"), 1);
     }
 
     // From 2 m away it drifts at SpeedBoo per second.
-    WorldLevel lv(kBooLevel);
+    LevelHost lv = WorldLevel(kBooLevel);
     lv.Frame();
     ByyybYY& boo = lv.Get<ByyybYY>("Haunt");
-    Transform& ghost = lv.Obj("Ghost").transform;
+    Transform& ghost = lv.Find("Ghost").transform;
     ghost.SetPosition({0, 1, 28});
     boo.Timer = 5;
     boo.b = true;
     lv.Frames(10);
-    EXPECT_NEAR(Distance(ghost.Position(), {0, 1, 30}), 2 - 10 * 4 * WorldLevel::kStep, 1e-3);
+    EXPECT_NEAR(Distance(ghost.Position(), {0, 1, 30}), 2 - 10 * 4 * kStep, 1e-3);
 }
 
 }  // namespace

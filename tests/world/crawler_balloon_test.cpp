@@ -12,7 +12,7 @@
 #include "world/polz.h"
 #include "world/shar_whn.h"
 #include "world/trger_shar.h"
-#include "world/small_level.h"
+#include "support/level_host.h"
 
 namespace lt::test::world {
 namespace {
@@ -36,18 +36,18 @@ const char* const kCrawlLevel = R"({"objects": [
                   {"type": "LoomByy", "plz": "Path", "Lom": "Crowbar"}]}
 ]})";
 
-class Crawl : public ::testing::Test, public SmallLevel {
+class Crawl : public ::testing::Test, public LevelHost {
 public:
-    Crawl() : SmallLevel(kCrawlLevel) {}
+    Crawl() : LevelHost(kCrawlLevel) {}
     Polz& P() { return Get<Polz>("Path"); }
-    Vec3 At() { return Obj("Crawler").transform.Position(); }
+    Vec3 At() { return Find("Crawler").transform.Position(); }
 };
 
 TEST_F(Crawl, CrawlsTheFiveWaypointsFasterLegByLegAndStaysAtTheLast) {
     Step();
     P().Str();
     EXPECT_EQ(At(), (Vec3{0, 0, 10}));
-    EXPECT_LT(Angle(Obj("Crawler").transform.Rotation(), Quat::Euler(0, 180, 0)), 0.01f);
+    EXPECT_LT(Angle(Find("Crawler").transform.Rotation(), Quat::Euler(0, 180, 0)), 0.01f);
     Step();  // leg 0 ends at once: the figure stands on the first waypoint
     EXPECT_TRUE(Shown("Shadow"));
     EXPECT_EQ(P().sw, 1);
@@ -77,7 +77,7 @@ TEST_F(Crawl, TheFirstStepOfACrawlUsesTheSpeedLeftByTheLastOne) {
     P().Speed = 7;  // as if the previous crawl's last leg had left it so
     P().Str();
     // Leg 0 now has ground to cover, off the line through the origin and the figure.
-    Obj("W1").transform.SetPosition({1, 0, 10});
+    Find("W1").transform.SetPosition({1, 0, 10});
     Step();
     EXPECT_NEAR(Distance(At(), {0, 0, 10}), 7 * 0.02f, 1e-4f);
     EXPECT_FLOAT_EQ(P().Speed, 2);
@@ -87,18 +87,18 @@ TEST_F(Crawl, TheFirstStepOfACrawlUsesTheSpeedLeftByTheLastOne) {
 
 TEST_F(Crawl, TheTriggerRollsOnlyWhileItsObjectIsActiveAndStartsOn48OrLess) {
     Step();
-    Obj("Crowbar").SetActive(false);
-    Obj("Hero").transform.SetPosition({0, 1, 0});
+    Find("Crowbar").SetActive(false);
+    Find("Hero").transform.SetPosition({0, 1, 0});
     Steps(2);
     EXPECT_FLOAT_EQ(Get<LoomByy>("Corner").R, 0);
     EXPECT_FALSE(P().Act);
-    Obj("Crowbar").SetActive(true);
+    Find("Crowbar").SetActive(true);
     int started = 0, rolls = 0;
     for (int i = 0; i < 40; ++i) {
-        Obj("Hero").transform.SetPosition({0, 1, -50});
+        Find("Hero").transform.SetPosition({0, 1, -50});
         Steps(2);
         P().Act = false;
-        Obj("Hero").transform.SetPosition({0, 1, 0});
+        Find("Hero").transform.SetPosition({0, 1, 0});
         Steps(1);
         const float r = Get<LoomByy>("Corner").R;
         EXPECT_GE(r, 0);
@@ -135,18 +135,18 @@ const char* const kBalloonLevel = R"({"objects": [
 ]})";
 
 TEST(Balloon, RisesOnItsStringAndBurstsOnceWhenTheHeroWalksIn) {
-    SmallLevel lv(kBalloonLevel);
+    LevelHost lv(kBalloonLevel);
     lv.Steps(10);
-    const float rising = lv.Obj("Balloon").transform.Position().y;
+    const float rising = lv.Find("Balloon").transform.Position().y;
     EXPECT_GT(lv.Get<RigidBody>("Balloon").Velocity().y, 0);
     EXPECT_GT(rising, 2);
     const LineRenderer& line = lv.Get<LineRenderer>("String");
     ASSERT_EQ(line.PositionCount(), 2);
     EXPECT_LT(Distance(line.GetPosition(1), {0, 0, 5}), 1e-5f);
     lv.Step();
-    EXPECT_NEAR(line.GetPosition(0).y, lv.Obj("Balloon/Knot").transform.Position().y, 0.2f) << "set every step";
+    EXPECT_NEAR(line.GetPosition(0).y, lv.Find("Balloon/Knot").transform.Position().y, 0.2f) << "set every step";
 
-    lv.Obj("Hero").transform.SetPosition({0, 1, 0});
+    lv.Find("Hero").transform.SetPosition({0, 1, 0});
     lv.Steps(2);
     SharWhn& b = lv.Get<SharWhn>("Balloon");
     EXPECT_FALSE(lv.Get<TrgerShar>("Volume").b);
@@ -161,9 +161,9 @@ TEST(Balloon, RisesOnItsStringAndBurstsOnceWhenTheHeroWalksIn) {
     // A second entry does nothing.
     b.speed = 5;
     lv.Get<MeshRenderer>("Balloon/Whole").enabled = true;
-    lv.Obj("Hero").transform.SetPosition({0, 1, -50});
+    lv.Find("Hero").transform.SetPosition({0, 1, -50});
     lv.Steps(2);
-    lv.Obj("Hero").transform.SetPosition({0, 1, 0});
+    lv.Find("Hero").transform.SetPosition({0, 1, 0});
     lv.Steps(2);
     EXPECT_FLOAT_EQ(b.speed, 5);
     EXPECT_TRUE(lv.Get<MeshRenderer>("Balloon/Whole").enabled);

@@ -33,7 +33,7 @@ std::string TapLevel(bool deact = true, bool b = false, bool bet2 = false) {
 }
 
 // Makes the shared source's next integer draw from 0 up to 100 come out as `roll`.
-Random ForceNextRoll(WorldLevel& lv, int roll) {
+Random ForceNextRoll(LevelHost& lv, int roll) {
     Random& random = lv.GetEngine().random;
     for (;;) {
         Random peek = random;
@@ -66,15 +66,15 @@ class TapRoll : public ::testing::TestWithParam<Roll> {};
 
 TEST_P(TapRoll, TheHerosArrivalLetsOutWhatTheRollSays) {
     const Roll& c = GetParam();
-    WorldLevel lv(TapLevel());
+    LevelHost lv = WorldLevel(TapLevel());
     lv.Frame();
     Random after = ForceNextRoll(lv, c.roll);
-    lv.Obj("Hero").transform.SetPosition({0, 0, 0});
+    lv.Find("Hero").transform.SetPosition({0, 0, 0});
     lv.Frame();
     Kranik& tap = lv.Get<Kranik>("Tap");
     EXPECT_EQ(tap.R, c.roll);
 
-    GameObject& first = lv.Obj("Roach1");
+    GameObject& first = lv.Find("Roach1");
     EXPECT_TRUE(first.ActiveSelf());
     EXPECT_FALSE(lv.Get<RigidBody>("Roach1").isKinematic);
     EXPECT_TRUE(lv.Get<RigidBody>("Roach1").useGravity);
@@ -82,15 +82,15 @@ TEST_P(TapRoll, TheHerosArrivalLetsOutWhatTheRollSays) {
     const Spot firstSpot = DrawSpot(after, 0);
     if (c.second) {
         const Spot secondSpot = DrawSpot(after, 0.2f);
-        ExpectAt(lv.Obj("Roach2"), secondSpot);
+        ExpectAt(lv.Find("Roach2"), secondSpot);
     } else if (c.mouse) {
         const Spot mouseSpot = DrawSpot(after, 0);
-        ExpectAt(lv.Obj("Mouse"), mouseSpot);
+        ExpectAt(lv.Find("Mouse"), mouseSpot);
     }
     EXPECT_LT(Distance(first.transform.Position(), firstSpot.position), 0.05f);  // one step of falling at most
-    EXPECT_EQ(lv.Obj("Roach2").ActiveSelf(), c.second);
+    EXPECT_EQ(lv.Find("Roach2").ActiveSelf(), c.second);
     EXPECT_EQ(lv.Get<RigidBody>("Roach2").isKinematic, !c.second);
-    EXPECT_EQ(lv.Obj("Mouse").ActiveSelf(), c.mouse);
+    EXPECT_EQ(lv.Find("Mouse").ActiveSelf(), c.mouse);
     EXPECT_EQ(lv.Get<RigidBody>("Mouse").isKinematic, !c.mouse);
 }
 
@@ -100,9 +100,9 @@ INSTANTIATE_TEST_SUITE_P(Tap, TapRoll,
                          [](const auto& p) { return "Roll" + std::to_string(p.param.roll); });
 
 TEST(Tap, EveryEntryRollsAgain) {
-    WorldLevel lv(TapLevel());
+    LevelHost lv = WorldLevel(TapLevel());
     lv.Frame();
-    Transform& hero = lv.Obj("Hero").transform;
+    Transform& hero = lv.Find("Hero").transform;
     ForceNextRoll(lv, 20);
     hero.SetPosition({0, 0, 0});
     lv.Frame();
@@ -112,7 +112,7 @@ TEST(Tap, EveryEntryRollsAgain) {
     hero.SetPosition({0, 0, 0});
     lv.Frame();
     EXPECT_EQ(lv.Get<Kranik>("Tap").R, 95);
-    EXPECT_TRUE(lv.Obj("Mouse").ActiveSelf());
+    EXPECT_TRUE(lv.Find("Mouse").ActiveSelf());
 }
 
 struct Quiet {
@@ -122,11 +122,11 @@ struct Quiet {
 class TapQuiet : public ::testing::TestWithParam<Quiet> {};
 
 TEST_P(TapQuiet, LetsNothingOut) {
-    WorldLevel lv(TapLevel(GetParam().deact, GetParam().b));
+    LevelHost lv = WorldLevel(TapLevel(GetParam().deact, GetParam().b));
     lv.Frame();
-    lv.Obj("Hero").transform.SetPosition({0, 0, 0});
+    lv.Find("Hero").transform.SetPosition({0, 0, 0});
     lv.Frames(3);
-    EXPECT_FALSE(lv.Obj("Roach1").ActiveSelf());
+    EXPECT_FALSE(lv.Find("Roach1").ActiveSelf());
     EXPECT_TRUE(lv.Get<RigidBody>("Roach1").isKinematic);
 }
 
@@ -137,13 +137,13 @@ INSTANTIATE_TEST_SUITE_P(Tap, TapQuiet,
 TEST(Tap, AVisitingCockroachSometimesMovesTheHiddenSecondOne) {
     for (int roll : {9, 10}) {
         SCOPED_TRACE(roll);
-        WorldLevel lv(TapLevel());
+        LevelHost lv = WorldLevel(TapLevel());
         lv.Frame();
-        const Vec3 before = lv.Obj("Roach2").transform.Position();
+        const Vec3 before = lv.Find("Roach2").transform.Position();
         Random after = ForceNextRoll(lv, roll);
-        lv.Obj("Visitor").transform.SetPosition({0, 0, 0});
+        lv.Find("Visitor").transform.SetPosition({0, 0, 0});
         lv.Frame();
-        GameObject& second = lv.Obj("Roach2");
+        GameObject& second = lv.Find("Roach2");
         EXPECT_FALSE(second.ActiveSelf());  // neither shown
         EXPECT_TRUE(lv.Get<RigidBody>("Roach2").isKinematic);  // nor let go
         if (roll <= 9) ExpectAt(second, DrawSpot(after, 0.2f));
@@ -152,13 +152,13 @@ TEST(Tap, AVisitingCockroachSometimesMovesTheHiddenSecondOne) {
 }
 
 TEST(Tap, CockroachesDoNothingWithBet2) {
-    WorldLevel lv(TapLevel(true, false, true));
+    LevelHost lv = WorldLevel(TapLevel(true, false, true));
     lv.Frame();
-    const Vec3 before = lv.Obj("Roach2").transform.Position();
+    const Vec3 before = lv.Find("Roach2").transform.Position();
     ForceNextRoll(lv, 0);
-    lv.Obj("Visitor").transform.SetPosition({0, 0, 0});
+    lv.Find("Visitor").transform.SetPosition({0, 0, 0});
     lv.Frame();
-    EXPECT_LT(Distance(lv.Obj("Roach2").transform.Position(), before), 1e-5f);
+    EXPECT_LT(Distance(lv.Find("Roach2").transform.Position(), before), 1e-5f);
 }
 
 }  // namespace

@@ -3,13 +3,11 @@
 // real level through the whole game.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "equipment/compas.h"
-#include "platform/app/game_files.h"
-#include "platform/app/host.h"
+#include "support/level_host.h"
 #include "platform/audio/audio.h"
 #include "platform/ui/text.h"
 #include "world/lab_end.h"
@@ -21,13 +19,9 @@ namespace lt::test::world {
 namespace {
 
 TEST(Level1Descent, RidesTheElevatorClimbsTheStairwellChainAndLeavesTheMaze) {
-    HostDef def;
-    def.headless = true;
-    def.echoLog = false;
-    def.levelsDir = GameRoot() + "/levels";
-    Host host(def);
-    host.GetEngine().LoadLevel(1);
-    host.SetScript(LoadScript(GameRoot() + "/tests/world/scripts/level1_descent.txt"));
+    LevelHost host;
+    host.Load(1);
+    host.Script("tests/world/scripts/level1_descent.txt");
     Scene* scene = &host.GetScene();
     auto get = [&](const char* path) { return scene->Find(path); };
     LiftScr& lift = *get("Lift")->GetComponent<LiftScr>();

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "hero/death_run.h"
+#include "support/game_run.h"
 #include "persistence/keys.h"
 #include "platform/loop/log.h"
 #include "platform/store/store.h"

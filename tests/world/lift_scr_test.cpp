@@ -10,19 +10,19 @@
 #include "world/lift_level.h"
 #include "world/lift_scr.h"
 #include "world/lift_vhod.h"
-#include "world/small_level.h"
+#include "support/level_host.h"
 
 namespace lt::test::world {
 namespace {
 
-class Lift : public ::testing::Test, public SmallLevel {
+class Lift : public ::testing::Test, public LevelHost {
 public:
-    Lift() : SmallLevel(kLiftLevel) {}
+    Lift() : LevelHost(kLiftLevel) {}
     LiftScr& Cabin() { return Get<LiftScr>("Lift"); }
-    float Leaf(int i) { return Obj(i == 1 ? "Lift/Leaf1" : "Lift/Leaf2").transform.LocalPosition().x; }
-    float Height() { return Obj("Lift").transform.Position().y; }
-    void StepIn() { Obj("Hero").transform.SetPosition(Obj("Lift/Doorway").transform.Position()); }
-    void StepOut() { Obj("Hero").transform.SetPosition({0, Height() + 1, -5}); }
+    float Leaf(int i) { return Find(i == 1 ? "Lift/Leaf1" : "Lift/Leaf2").transform.LocalPosition().x; }
+    float Height() { return Find("Lift").transform.Position().y; }
+    void StepIn() { Find("Hero").transform.SetPosition(Find("Lift/Doorway").transform.Position()); }
+    void StepOut() { Find("Hero").transform.SetPosition({0, Height() + 1, -5}); }
     bool Playing(const std::string& path) { return Get<AudioSource>(path).IsPlaying(); }
     std::string Indicator() { return Get<Text>("Canvas/Floor").text; }
     Color ShownColour() { return Get<Text>("Canvas/Floor").color; }
@@ -53,8 +53,8 @@ TEST_F(Lift, AtRestTheDoorsStayOpenAndTheIndicatorReadsZero) {
 }
 
 TEST_F(Lift, HalfClosedLeavesAreDrivenOpenAtThreeTimesTheDoorSpeed) {
-    Obj("Lift/Leaf1").transform.SetLocalPosition({1.0f, 0, 0});
-    Obj("Lift/Leaf2").transform.SetLocalPosition({-1.0f, 0, 0});
+    Find("Lift/Leaf1").transform.SetLocalPosition({1.0f, 0, 0});
+    Find("Lift/Leaf2").transform.SetLocalPosition({-1.0f, 0, 0});
     Step();
     EXPECT_NEAR(Leaf(1), 1.0f + 3 * 0.02f, 1e-5f);
     EXPECT_NEAR(Leaf(2), -1.0f - 3 * 0.02f, 1e-5f);
@@ -63,13 +63,13 @@ TEST_F(Lift, HalfClosedLeavesAreDrivenOpenAtThreeTimesTheDoorSpeed) {
 TEST_F(Lift, SteppingOutBeforeTheDoorsShutReversesThemAndTheNextEntryClosesThem) {
     Step();
     StepIn();
-    ASSERT_TRUE(RunUntil([&] { return Leaf(1) < 1.4f; }, 2));
+    ASSERT_TRUE(StepUntil([&] { return Leaf(1) < 1.4f; }, 2));
     EXPECT_TRUE(Playing("Lift/Doorway/Open"));
     EXPECT_FALSE(Playing("Lift/Doorway/Close"));
     const float closedTo = Leaf(1);
 
     StepOut();
-    ASSERT_TRUE(RunUntil([&] { return !Cabin().InLift; }, 0.2));
+    ASSERT_TRUE(StepUntil([&] { return !Cabin().InLift; }, 0.2));
     EXPECT_FALSE(Playing("Lift/Doorway/Open"));
     EXPECT_TRUE(Playing("Lift/Doorway/Close"));
     const float from = Leaf(1);
@@ -77,22 +77,22 @@ TEST_F(Lift, SteppingOutBeforeTheDoorsShutReversesThemAndTheNextEntryClosesThem)
     EXPECT_NEAR(Leaf(1) - from, 3 * 0.02f, 1e-5f) << "opening runs at three times the closing speed";
     EXPECT_NEAR(Leaf(2), -Leaf(1), 1e-5f);
     EXPECT_GT(Leaf(1), closedTo);
-    ASSERT_TRUE(RunUntil([&] { return Leaf(1) >= 1.75f; }, 1));
+    ASSERT_TRUE(StepUntil([&] { return Leaf(1) >= 1.75f; }, 1));
     EXPECT_FALSE(Playing("Lift/Doorway/Close")) << "stopped once the leaves are fully open";
     EXPECT_TRUE(Cabin().ddr1);
     EXPECT_TRUE(Cabin().ddr2);
 
     StepIn();
-    ASSERT_TRUE(RunUntil([&] { return !Cabin().ddr1; }, 3));
+    ASSERT_TRUE(StepUntil([&] { return !Cabin().ddr1; }, 3));
     EXPECT_FALSE(Cabin().ddr2) << "mirror-image leaves shut in the same step";
     EXPECT_LE(Leaf(1), 0.75f);
     EXPECT_GE(Leaf(2), -0.75f);
 }
 
 TEST_F(Lift, TheLeafThatShutsFirstStopsBoth) {
-    Obj("Lift/Leaf1").transform.SetLocalPosition({1.0f, 0, 0});  // not a mirror of leaf 2
+    Find("Lift/Leaf1").transform.SetLocalPosition({1.0f, 0, 0});  // not a mirror of leaf 2
     Cabin().InLift = true;
-    ASSERT_TRUE(RunUntil([&] { return !Cabin().ddr1; }, 2));
+    ASSERT_TRUE(StepUntil([&] { return !Cabin().ddr1; }, 2));
     const float leaf2 = Leaf(2);
     EXPECT_TRUE(Cabin().ddr2);
     Steps(5);
@@ -104,15 +104,15 @@ TEST_F(Lift, TheLeafThatShutsFirstStopsBoth) {
 TEST_F(Lift, TheRideRunsItsStagesInOrderAndEndsFifteenBelowWithTheDoorsOpen) {
     Step();
     StepIn();
-    ASSERT_TRUE(RunUntil([&] { return !Cabin().ddr1 && !Cabin().ddr2; }, 3));
+    ASSERT_TRUE(StepUntil([&] { return !Cabin().ddr1 && !Cabin().ddr2; }, 3));
     EXPECT_FALSE(Get<LiftVhod>("Lift/Doorway").ActivZvk) << "cleared in the step the doors shut";
     EXPECT_TRUE(Playing("Lift/Hum"));
     Step();
     EXPECT_LT(Height(), 10.5f) << "the cabin sinks along its -forward axis";
-    EXPECT_NEAR(Obj("Lift").transform.Position().x, 0, 1e-4f);
-    EXPECT_NEAR(Obj("Lift").transform.Position().z, 0, 1e-4f);
+    EXPECT_NEAR(Find("Lift").transform.Position().x, 0, 1e-4f);
+    EXPECT_NEAR(Find("Lift").transform.Position().z, 0, 1e-4f);
 
-    ASSERT_TRUE(RunUntil([&] { return Cabin().punkt1; }, 5));
+    ASSERT_TRUE(StepUntil([&] { return Cabin().punkt1; }, 5));
     EXPECT_LE(Height(), 6.5f);
     // The blackout begins in the same step as the stop, after the indicator was written.
     EXPECT_EQ(Indicator(), "-1");
@@ -127,16 +127,16 @@ TEST_F(Lift, TheRideRunsItsStagesInOrderAndEndsFifteenBelowWithTheDoorsOpen) {
     EXPECT_EQ(Indicator(), "X");
 
     // Laughter once; the hum is stopped again every step of the blackout.
-    ASSERT_TRUE(RunUntil([&] { return !Cabin().atPauk; }, 3));
+    ASSERT_TRUE(StepUntil([&] { return !Cabin().atPauk; }, 3));
     EXPECT_LT(Cabin().timeLightOff, 1.5f);
     EXPECT_TRUE(Shown("Lift/Nest"));
     EXPECT_TRUE(Get<ParticleSystem>("Lift/Spiders").IsPlaying());
     EXPECT_TRUE(Playing("Lift/Spiders"));
     EXPECT_EQ(Get<Light>("Lift/Lamp").color, LiftScr::kDarkRed) << "below Fora (2) before the spiders (1.5)";
     EXPECT_FLOAT_EQ(Get<Light>("Lift/Lamp").intensity, 0.5f);
-    EXPECT_FLOAT_EQ(Height(), Obj("Lift").transform.Position().y) << "the cabin waits during the blackout";
+    EXPECT_FLOAT_EQ(Height(), Find("Lift").transform.Position().y) << "the cabin waits during the blackout";
 
-    ASSERT_TRUE(RunUntil([&] { return Cabin().punkt2; }, 3));
+    ASSERT_TRUE(StepUntil([&] { return Cabin().punkt2; }, 3));
     EXPECT_FALSE(Cabin().het);
     EXPECT_EQ(Get<MeshRenderer>("Lift/Ceiling").materials.at(0), "Lit");
     EXPECT_EQ(Get<MeshRenderer>("Lift/Wall").materials.at(0), "Dark");
@@ -145,11 +145,11 @@ TEST_F(Lift, TheRideRunsItsStagesInOrderAndEndsFifteenBelowWithTheDoorsOpen) {
     Step();
     EXPECT_EQ(Indicator(), "-1") << "the floor shows again on the way down";
 
-    ASSERT_TRUE(RunUntil([&] { return Cabin().punkt3; }, 10));
+    ASSERT_TRUE(StepUntil([&] { return Cabin().punkt3; }, 10));
     EXPECT_FALSE(Cabin().punkt2);
     EXPECT_LE(Height(), 10.5f - 15);
     EXPECT_GT(Height(), 10.5f - 15 - 2 * 0.02f - 1e-4f);
-    ASSERT_TRUE(RunUntil([&] { return Leaf(1) >= 1.75f && Leaf(2) <= -1.75f; }, 2));
+    ASSERT_TRUE(StepUntil([&] { return Leaf(1) >= 1.75f && Leaf(2) <= -1.75f; }, 2));
     EXPECT_EQ(Calls("play scare_sting.ogg"), 2) << "laughter and spiders, once each";
     const int hums = Calls("play heartbeat.ogg");
     EXPECT_EQ(hums, 2) << "one hum for each descent";
@@ -162,12 +162,12 @@ TEST_F(Lift, ACountdownAtOrBelowZeroNeverLaughsNorStopsTheHum) {
     Cabin().Fora1 = -0.05f;
     Cabin().Fora2 = -0.1f;
     Cabin().InLift = true;
-    ASSERT_TRUE(RunUntil([&] { return Cabin().punkt1; }, 8));
+    ASSERT_TRUE(StepUntil([&] { return Cabin().punkt1; }, 8));
     EXPECT_TRUE(Playing("Lift/Hum"));
     EXPECT_TRUE(Cabin().Eta);
     EXPECT_EQ(Get<Light>("Lift/Lamp").color, LiftScr::kDarkRed) << "0 - dt is below Fora at once";
     EXPECT_TRUE(Cabin().atPauk);
-    ASSERT_TRUE(RunUntil([&] { return Cabin().punkt2; }, 1));
+    ASSERT_TRUE(StepUntil([&] { return Cabin().punkt2; }, 1));
     EXPECT_FALSE(Cabin().atPauk);
     EXPECT_EQ(Calls("play scare_sting.ogg"), 1) << "the spiders only";
     EXPECT_FALSE(Playing("Lift/Laugh"));
@@ -180,7 +180,7 @@ TEST_F(Lift, SpidersAndTheSecondDescentMayStartInTheSameStep) {
     Cabin().Fora1 = 1;
     Cabin().Fora2 = 1;
     Cabin().InLift = true;
-    ASSERT_TRUE(RunUntil([&] { return Cabin().punkt1; }, 8));
+    ASSERT_TRUE(StepUntil([&] { return Cabin().punkt1; }, 8));
     ASSERT_TRUE(Cabin().atPauk);
     const float before = Height();
     Step();
@@ -192,7 +192,7 @@ TEST_F(Lift, SpidersAndTheSecondDescentMayStartInTheSameStep) {
 
 TEST_F(Lift, SwitchedOffItFreezesInItsStage) {
     Cabin().InLift = true;
-    ASSERT_TRUE(RunUntil([&] { return !Cabin().ddr1; }, 3));
+    ASSERT_TRUE(StepUntil([&] { return !Cabin().ddr1; }, 3));
     Step();
     Cabin().activ = false;
     const float h = Height();

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "world/locacia.h"
-#include "world/small_level.h"
+#include "support/level_host.h"
 
 namespace lt::test::world {
 namespace {
@@ -15,12 +15,12 @@ const char* const kLevel = R"({"objects": [
   {"name": "P0"}, {"name": "P1"}, {"name": "P2"}, {"name": "P3"}, {"name": "Cap"}
 ]})";
 
-class Stairwell : public ::testing::Test, public SmallLevel {
+class Stairwell : public ::testing::Test, public LevelHost {
 public:
-    Stairwell() : SmallLevel(kLevel) {}
-    void Place(const std::string& piece, float y) { Obj(piece).transform.SetPosition({0, y, 0}); }
-    float Y(const std::string& piece) { return Obj(piece).transform.Position().y; }
-    void Hero(float y) { Obj("Hero").transform.SetPosition({0, y, 0}); }
+    Stairwell() : LevelHost(kLevel) {}
+    void Place(const std::string& piece, float y) { Find(piece).transform.SetPosition({0, y, 0}); }
+    float Y(const std::string& piece) { return Find(piece).transform.Position().y; }
+    void Hero(float y) { Find("Hero").transform.SetPosition({0, y, 0}); }
 };
 
 struct PieceCase {

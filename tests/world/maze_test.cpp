@@ -5,7 +5,7 @@
 
 #include "world/lab_end.h"
 #include "world/laber.h"
-#include "world/small_level.h"
+#include "support/level_host.h"
 
 namespace lt::test::world {
 namespace {
@@ -32,13 +32,13 @@ const char* const kLevel = R"({"objects": [
   {"name": "Beyond", "position": [60, 2, 5]}
 ]})";
 
-class Maze : public SmallLevel {
+class Maze : public LevelHost {
 public:
-    Maze() : SmallLevel(kLevel) { Step(); }
-    Transform& Hero() { return Obj("Hero").transform; }
+    Maze() : LevelHost(kLevel) { Step(); }
+    Transform& Hero() { return Find("Hero").transform; }
     // Walks up to a pad from 1 m before it, at an x offset, and onto it.
     void CrossAt(const std::string& pad, float dx, float dz = 0) {
-        const Vec3 p = Obj(pad).transform.Position();
+        const Vec3 p = Find(pad).transform.Position();
         Hero().SetPosition({p.x + dx, 1, p.z - 1.5f + dz});
         Frame(0.02f);
         Hero().SetPosition({p.x + dx, 1, p.z + dz});

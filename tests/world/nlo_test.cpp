@@ -33,7 +33,7 @@ class UfoFiring : public ::testing::TestWithParam<Range> {};
 
 TEST_P(UfoFiring, FiresOnlyWithClearSightStrictlyBetween20And32) {
     const Range& c = GetParam();
-    WorldLevel lv(UfoLevel(c.distance, c.wall), kShot);
+    LevelHost lv = WorldLevel(UfoLevel(c.distance, c.wall), kShot);
     lv.Frames(3);
     ASSERT_EQ(lv.Count("Shot"), c.fires ? 1 : 0);
     Nlo& ufo = lv.Get<Nlo>("Ufo");
@@ -43,7 +43,7 @@ TEST_P(UfoFiring, FiresOnlyWithClearSightStrictlyBetween20And32) {
         EXPECT_LT(Distance(shot.transform.Position(), {0, 1, c.distance}), 1e-4f);
         EXPECT_LT(Angle(shot.transform.Rotation(), Quat::Euler(0, 90, 0)), 1e-3f);
         // It turned to look at the hero.
-        EXPECT_GT(Dot(lv.Obj("Ufo").transform.Forward(), {0, 0, -1}), 0.9999f);
+        EXPECT_GT(Dot(lv.Find("Ufo").transform.Forward(), {0, 0, -1}), 0.9999f);
     }
 }
 
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Ufo, UfoFiring,
 TEST(Ufo, ReloadsFor5OverRSpeedSecondsBetweenShots) {
     for (float rSpeed : {2.5f, 5.0f}) {
         SCOPED_TRACE(rSpeed);
-        WorldLevel lv(UfoLevel(26), kShot);
+        LevelHost lv = WorldLevel(UfoLevel(26), kShot);
         lv.Get<Nlo>("Ufo").rSpeed = rSpeed;
         std::vector<double> shots;
         while (lv.Time() < 7) {
@@ -67,25 +67,25 @@ TEST(Ufo, ReloadsFor5OverRSpeedSecondsBetweenShots) {
         ASSERT_GE(shots.size(), 3u);
         for (std::size_t i = 1; i < shots.size(); ++i) {
             EXPECT_GE(shots[i] - shots[i - 1], 5 / rSpeed - 1e-6);
-            EXPECT_LE(shots[i] - shots[i - 1], 5 / rSpeed + 2 * WorldLevel::kStep);
+            EXPECT_LE(shots[i] - shots[i - 1], 5 / rSpeed + 2 * kStep);
         }
     }
 }
 
 TEST(Ufo, FollowsAHeroFartherThan32AndHoversOverTheGround) {
-    WorldLevel lv(UfoLevel(50) + R"(, {"name": "Ground", "position": [0, -5, 40], "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]})",
+    LevelHost lv = WorldLevel(UfoLevel(50) + R"(, {"name": "Ground", "position": [0, -5, 40], "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]})",
                   kShot);
     lv.Frame();
     // A tenth of the way per 0.01 s: 0.2 of the way in this 0.02 s frame.
-    const float z0 = lv.Obj("Ufo").transform.Position().z;
+    const float z0 = lv.Find("Ufo").transform.Position().z;
     lv.Frame();
-    EXPECT_NEAR(lv.Obj("Ufo").transform.Position().z, z0 - (z0 - 0) * 0.2f, 1e-3);
+    EXPECT_NEAR(lv.Find("Ufo").transform.Position().z, z0 - (z0 - 0) * 0.2f, 1e-3);
     EXPECT_EQ(lv.Count("Shot"), 0);
 
     RigidBody& body = lv.Get<RigidBody>("Ufo");
     body.SetKinematic(false);
-    lv.Obj("Ufo").transform.SetPosition({0, 1, 40});
-    lv.Get<Nlo>("Ufo").Player = &lv.Obj("Ufo");  // keeps it in place; the ground is 5.5 below
+    lv.Find("Ufo").transform.SetPosition({0, 1, 40});
+    lv.Get<Nlo>("Ufo").Player = &lv.Find("Ufo");  // keeps it in place; the ground is 5.5 below
     lv.Frame();
     const float vy = body.Velocity().y;
     lv.Frame();

@@ -27,8 +27,8 @@ const char* const kHero = R"({"name": "Hero", "tag": "Player", "position": [0, 1
     {"type": "RigidBody", "useGravity": false, "isKinematic": true}, {"type": "CapsuleCollider", "radius": 0.4, "height": 1.8},
     {"type": "Inventure"}]})";
 std::string WithHero(const std::string& objects) { return std::string(kHero) + ", " + objects; }
-void Enter(WorldLevel& lv) { lv.Obj("Hero").transform.SetPosition({0, 1, 0}); lv.Frame(); }
-void Leave(WorldLevel& lv) { lv.Obj("Hero").transform.SetPosition({0, 1, 40}); lv.Frame(); }
+void Enter(LevelHost& lv) { lv.Find("Hero").transform.SetPosition({0, 1, 0}); lv.Frame(); }
+void Leave(LevelHost& lv) { lv.Find("Hero").transform.SetPosition({0, 1, 40}); lv.Frame(); }
 
 struct Swing {
     const char* name;
@@ -40,13 +40,13 @@ class DoorSwing : public ::testing::TestWithParam<Swing> {};
 
 TEST_P(DoorSwing, SwingsDownTo55WhenOpenedAndStopsThere) {
     const Swing& c = GetParam();
-    WorldLevel lv(R"({"name": "Door", "rotation": [0, )" + std::to_string(c.startYaw) +
+    LevelHost lv = WorldLevel(R"({"name": "Door", "rotation": [0, )" + std::to_string(c.startYaw) +
                   R"(, 0], "components": [{"type": "Dor", "speedOpen": 40}]})");
     Dor& door = lv.Get<Dor>("Door");
-    Transform& t = lv.Obj("Door").transform;
+    Transform& t = lv.Find("Door").transform;
     lv.Frame();
     const float start = t.EulerAngles().y;
-    if (c.opened) WorldLevel::Call(door, "Ope");
+    if (c.opened) LevelHost::Call(door, "Ope");
     lv.Frames(5);
     const float early = t.EulerAngles().y;
     if (!c.moves) {
@@ -55,11 +55,11 @@ TEST_P(DoorSwing, SwingsDownTo55WhenOpenedAndStopsThere) {
         EXPECT_NEAR(t.EulerAngles().y, start, 1e-3);
         return;
     }
-    EXPECT_NEAR(early, start - 5 * 40 * WorldLevel::kStep, 1e-2);
+    EXPECT_NEAR(early, start - 5 * 40 * kStep, 1e-2);
     lv.Frames(1000);  // 20 s: long enough from anywhere
     const float end = t.EulerAngles().y;
     EXPECT_LE(end, 55 + 1e-3);
-    EXPECT_GT(end, 55 - 40 * WorldLevel::kStep - 1e-3);  // at 55 or just below
+    EXPECT_GT(end, 55 - 40 * kStep - 1e-3);  // at 55 or just below
     lv.Frames(100);
     EXPECT_FLOAT_EQ(t.EulerAngles().y, end);
 }
@@ -71,22 +71,22 @@ INSTANTIATE_TEST_SUITE_P(Door, DoorSwing,
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(OneTimeSwitch, OfffHidesOnlyTheFirstTime) {
-    WorldLevel lv(R"({"name": "Switch", "components": [{"type": "IIIInssa", "gm": "Grate"}]}, {"name": "Grate"})");
+    LevelHost lv = WorldLevel(R"({"name": "Switch", "components": [{"type": "IIIInssa", "gm": "Grate"}]}, {"name": "Grate"})");
     lv.Frame();
     IIIInssa& s = lv.Get<IIIInssa>("Switch");
-    WorldLevel::Call(s, "Offf");
-    EXPECT_FALSE(lv.Obj("Grate").ActiveSelf());
+    LevelHost::Call(s, "Offf");
+    EXPECT_FALSE(lv.Find("Grate").ActiveSelf());
     EXPECT_FALSE(s.b);
-    lv.Obj("Grate").SetActive(true);
-    WorldLevel::Call(s, "Offf");
-    EXPECT_TRUE(lv.Obj("Grate").ActiveSelf());
+    lv.Find("Grate").SetActive(true);
+    LevelHost::Call(s, "Offf");
+    EXPECT_TRUE(lv.Find("Grate").ActiveSelf());
 }
 
 class BatteryHolder : public ::testing::TestWithParam<float> {};
 
 TEST_P(BatteryHolder, GivesItselfAwayOnlyAtLowCharge) {
     const float charge = GetParam();
-    WorldLevel lv(WithHero(R"(
+    LevelHost lv = WorldLevel(WithHero(R"(
       {"name": "Holder", "components": [{"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]},
                                         {"type": "CachBet", "thr": "Cover", "mast": "Open"}]},
       {"name": "Cover", "position": [1, 0, 0]},
@@ -96,7 +96,7 @@ TEST_P(BatteryHolder, GivesItselfAwayOnlyAtLowCharge) {
     Enter(lv);
     lv.Frame();
     const bool low = charge <= 15;
-    Transform& cover = lv.Obj("Cover").transform;
+    Transform& cover = lv.Find("Cover").transform;
     EXPECT_EQ(Distance(cover.Position(), {1, 0.5f, 0.3f}) < 1e-4f, low);
     EXPECT_EQ(Angle(cover.Rotation(), Quat::Euler(0, 0, 70)) < 1e-3f, low);
 }
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Props, BatteryHolder, ::testing::Values(0.0f, 15.0f, 15
                          [](const auto& p) { return "Charge" + std::to_string(static_cast<int>(p.param * 100)); });
 
 TEST(LiveWire, ShowsNearTheHeroAndSwitchesOnlyThen) {
-    WorldLevel lv(WithHero(R"(
+    LevelHost lv = WorldLevel(WithHero(R"(
       {"name": "Wire", "components": [{"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]},
                                       {"type": "OtobEl", "lnr": "Wire/Spark", "elect": "Wire/Glow", "fn": "Hook", "prvd": "Wire/End"}],
        "children": [{"name": "Spark", "components": [{"type": "LineRenderer", "enabled": false}]},
@@ -119,15 +119,15 @@ TEST(LiveWire, ShowsNearTheHeroAndSwitchesOnlyThen) {
         EXPECT_EQ(line, glow);
         return line;
     };
-    EXPECT_LT(Distance(lv.Obj("Wire/End").transform.Position(), {0.5f, 2, 0.3f}), 1e-5f);
-    WorldLevel::Call(wire, "On");
+    EXPECT_LT(Distance(lv.Find("Wire/End").transform.Position(), {0.5f, 2, 0.3f}), 1e-5f);
+    LevelHost::Call(wire, "On");
     EXPECT_FALSE(shown());  // the hero is not there
     Enter(lv);
     EXPECT_TRUE(wire.b);
     EXPECT_TRUE(shown());
-    WorldLevel::Call(wire, "Off");
+    LevelHost::Call(wire, "Off");
     EXPECT_FALSE(shown());
-    WorldLevel::Call(wire, "On");
+    LevelHost::Call(wire, "On");
     EXPECT_TRUE(shown());
     Leave(lv);
     EXPECT_FALSE(wire.b);
@@ -135,71 +135,71 @@ TEST(LiveWire, ShowsNearTheHeroAndSwitchesOnlyThen) {
 }
 
 TEST(HangingWire, ItsPointsFollowTheListedObjects) {
-    WorldLevel lv(R"({"name": "Wire", "components": [{"type": "LineRenderer"}, {"type": "Provod", "tr": ["A", "B", "C"], "lr": "Wire"}]},
+    LevelHost lv = WorldLevel(R"({"name": "Wire", "components": [{"type": "LineRenderer"}, {"type": "Provod", "tr": ["A", "B", "C"], "lr": "Wire"}]},
                      {"name": "A", "position": [0, 3, 0]}, {"name": "B", "position": [1, 2.5, 0]}, {"name": "C", "position": [2, 3, 0]})");
     lv.Frame();
     LineRenderer& line = lv.Get<LineRenderer>("Wire");
     ASSERT_EQ(line.PositionCount(), 3);
-    lv.Obj("B").transform.SetPosition({1, 1, 1});
+    lv.Find("B").transform.SetPosition({1, 1, 1});
     lv.Frame();
     EXPECT_LT(Distance(line.GetPosition(1), {1, 1, 1}), 1e-5f);
     EXPECT_LT(Distance(line.GetPosition(2), {2, 3, 0}), 1e-5f);
 }
 
 TEST(WayOut, StoresTheRatingCountdownAndLoadsLevel2BehindALoadingScreen) {
-    WorldLevel lv(WithHero(R"(
+    LevelHost lv = WorldLevel(WithHero(R"(
       {"name": "Rating", "components": [{"type": "Plezz", "ot": 300, "dov": 300}]},
       {"name": "Exit", "components": [{"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]},
                                       {"type": "LoagGam", "pldr": "Rating"}, {"type": "Zagruzka", "ekran": "Loading"}]},
       {"name": "Loading", "active": false})"));
-    lv.AddLevel(2, R"({"name": "Range"})");
+    lv.WriteLevel(2, LevelText(R"({"name": "Range"})"));
     lv.Frames(10);
     const float countdown = lv.Get<Plezz>("Rating").Timmer;
-    lv.Obj("Hero").transform.SetPosition({0, 1, 0});
+    lv.Find("Hero").transform.SetPosition({0, 1, 0});
     lv.Frame();
     EXPECT_EQ(lv.GetEngine().app.LevelIndex(), 2);
-    EXPECT_NE(lv.Find("Range"), nullptr);
+    EXPECT_NE(lv.TryFind("Range"), nullptr);
     EXPECT_NEAR(lv.GetEngine().GetStore().GetFloat(keys::kRatingTimer), countdown, 0.1f);
 }
 
 TEST(WayOut, TheLoadingScreenShowsInTheFrameOfTheEntryAndOnlyForTheHero) {
-    WorldLevel lv(WithHero(R"(
+    LevelHost lv = WorldLevel(WithHero(R"(
       {"name": "Exit", "components": [{"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]},
                                       {"type": "Zagruzka", "ekran": "Loading"}]},
       {"name": "Loading", "active": false},
       {"name": "Crate", "position": [0, 0, 20], "components": [{"type": "RigidBody", "useGravity": false}, {"type": "BoxCollider"}]})"));
     lv.Frame();
-    lv.Obj("Crate").transform.SetPosition({0, 0, 0});
+    lv.Find("Crate").transform.SetPosition({0, 0, 0});
     lv.Frames(2);
-    EXPECT_FALSE(lv.Obj("Loading").ActiveSelf());
+    EXPECT_FALSE(lv.Find("Loading").ActiveSelf());
     Enter(lv);
-    EXPECT_TRUE(lv.Obj("Loading").ActiveSelf());
+    EXPECT_TRUE(lv.Find("Loading").ActiveSelf());
 }
 
 TEST(ControlDesk, ShowsItsControlsWhileTheHeroStandsThere) {
-    WorldLevel lv(WithHero(R"(
+    LevelHost lv = WorldLevel(WithHero(R"(
       {"name": "Desk", "components": [{"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]}, {"type": "Pult", "panel": "Controls"}]},
       {"name": "Controls", "active": false})"));
     lv.Frame();
     Enter(lv);
-    EXPECT_TRUE(lv.Obj("Controls").ActiveSelf());
+    EXPECT_TRUE(lv.Find("Controls").ActiveSelf());
     Leave(lv);
-    EXPECT_FALSE(lv.Obj("Controls").ActiveSelf());
+    EXPECT_FALSE(lv.Find("Controls").ActiveSelf());
 }
 
 TEST(Launcher, FiresTheChosenRocketFromTheMuzzle) {
-    WorldLevel lv(R"({"name": "Launcher", "components": [{"type": "RPG", "Racet1": "Flare", "Racet2": "Heavy", "Dulo": "Launcher/Muzzle", "b": true}],
+    LevelHost lv = WorldLevel(R"({"name": "Launcher", "components": [{"type": "RPG", "Racet1": "Flare", "Racet2": "Heavy", "Dulo": "Launcher/Muzzle", "b": true}],
                       "children": [{"name": "Muzzle", "position": [0, 1.2, 0.8], "rotation": [-80, 0, 0]}]})",
                   R"({"name": "Flare"}, {"name": "Heavy"})");
     lv.Frame();
     RPG& rpg = lv.Get<RPG>("Launcher");
-    WorldLevel::Call(rpg, "Agon");
+    LevelHost::Call(rpg, "Agon");
     ASSERT_EQ(lv.Count("Flare"), 1);
     EXPECT_LT(Distance(lv.Last("Flare")->transform.Position(), {0, 1.2f, 0.8f}), 1e-5f);
     EXPECT_LT(Angle(lv.Last("Flare")->transform.Rotation(), Quat::Euler(-80, 0, 0)), 1e-3f);
-    WorldLevel::Call(rpg, "Per");
-    WorldLevel::Call(rpg, "Agon");
-    WorldLevel::Call(rpg, "Agon");
+    LevelHost::Call(rpg, "Per");
+    LevelHost::Call(rpg, "Agon");
+    LevelHost::Call(rpg, "Agon");
     EXPECT_EQ(lv.Count("Flare"), 1);
     EXPECT_EQ(lv.Count("Heavy"), 2);
 }
@@ -213,12 +213,12 @@ class FacingProp : public ::testing::TestWithParam<Facing> {};
 
 TEST_P(FacingProp, KeepsItsObjectTurnedToItsTarget) {
     const Facing& c = GetParam();
-    WorldLevel lv(WithHero(std::string(R"({"name": "Prop", "position": [3, 1, 0], "components": [{"type": ")") + c.type +
+    LevelHost lv = WorldLevel(WithHero(std::string(R"({"name": "Prop", "position": [3, 1, 0], "components": [{"type": ")") + c.type +
                            R"(")" + c.fields + "}]}, " + R"({"name": "Bust", "position": [-2, 1.5, 5]})"));
     lv.Frame();
-    lv.Obj("Hero").transform.SetPosition({10, 1, 10});
+    lv.Find("Hero").transform.SetPosition({10, 1, 10});
     lv.Frame();
-    const Transform& t = lv.Obj(c.turned).transform;
+    const Transform& t = lv.Find(c.turned).transform;
     EXPECT_GT(Dot(t.Forward(), (Vec3{10, 1, 10} - t.Position()).Normalized()), 0.9999f);
 }
 
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Props, FacingProp,
 
 TEST(RandomLook, TentColourPosterPictureAndAnimationStartComeFromTheSharedSource) {
     {
-        WorldLevel lv(R"({"name": "Materials", "components": [{"type": "MaterialDef", "name": "Canvas"}]},
+        LevelHost lv = WorldLevel(R"({"name": "Materials", "components": [{"type": "MaterialDef", "name": "Canvas"}]},
                          {"name": "Tent", "components": [{"type": "MeshRenderer", "materials": ["Canvas"]}, {"type": "Palat"}]})");
         Random next = lv.GetEngine().random;
         lv.Frame();
@@ -239,7 +239,7 @@ TEST(RandomLook, TentColourPosterPictureAndAnimationStartComeFromTheSharedSource
         EXPECT_EQ(lv.Get<MeshRenderer>("Tent").SharedMaterialAt(0).color, Color(1, 1, 1, 1));  // the others keep theirs
     }
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
-        WorldLevel lv(R"({"name": "Materials", "components": [{"type": "MaterialDef", "name": "Posters", "textureScale": [0.125, 1]}]},
+        LevelHost lv = WorldLevel(R"({"name": "Materials", "components": [{"type": "MaterialDef", "name": "Posters", "textureScale": [0.125, 1]}]},
                          {"name": "Poster", "components": [{"type": "MeshRenderer", "materials": ["Posters"]}, {"type": "TextrNav"}]})",
                       "", seed);
         Random next = lv.GetEngine().random;
@@ -251,7 +251,7 @@ TEST(RandomLook, TentColourPosterPictureAndAnimationStartComeFromTheSharedSource
         EXPECT_FLOAT_EQ(offset.y, 0);
     }
     {
-        WorldLevel lv(R"({"name": "Fan", "components": [{"type": "Animator", "parameters": ["Defolt"]}, {"type": "AnimRand", "an": "Fan"}]})");
+        LevelHost lv = WorldLevel(R"({"name": "Fan", "components": [{"type": "Animator", "parameters": ["Defolt"]}, {"type": "AnimRand", "an": "Fan"}]})");
         Random next = lv.GetEngine().random;
         lv.Frame();
         EXPECT_FLOAT_EQ(lv.Get<Animator>("Fan").GetFloat("Defolt"), next.Range(0.0f, 1.0f));

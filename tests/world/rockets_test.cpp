@@ -36,15 +36,15 @@ struct Burn {
 class RocketBurn : public ::testing::TestWithParam<Burn> {};
 
 TEST_P(RocketBurn, LitByStaaartClimbsAlongItsUpAxisAndBurstsWhenTheCountdownRunsOut) {
-    WorldLevel lv(RocketLevel(GetParam().type), kBlastTemplate);
+    LevelHost lv = WorldLevel(RocketLevel(GetParam().type), kBlastTemplate);
     lv.Frame();
-    GameObject& rocket = lv.Obj("Rocket");
+    GameObject& rocket = lv.Find("Rocket");
     SmallRocket& r = *rocket.GetComponent<SmallRocket>();
     const Vec3 up = rocket.transform.Up();
-    WorldLevel::Call(r, "Staaart");
+    LevelHost::Call(r, "Staaart");
     const double litAt = lv.FixedTime();
     lv.Frame();
-    EXPECT_TRUE(lv.Obj("Rocket/Flame").ActiveSelf());
+    EXPECT_TRUE(lv.Find("Rocket/Flame").ActiveSelf());
     // 2.5 added along the up axis in every step, whatever the step's length.
     const Vec3 v = rocket.GetComponent<RigidBody>()->Velocity();
     EXPECT_NEAR(Dot(v, up), 2.5f, 1e-3);
@@ -52,17 +52,17 @@ TEST_P(RocketBurn, LitByStaaartClimbsAlongItsUpAxisAndBurstsWhenTheCountdownRuns
     // A burst rocket is removed at the end of its frame, so it is read only while it is there.
     Vec3 lastPosition;
     ASSERT_TRUE(lv.RunUntil([&] {
-        if (!lv.Find("Rocket")) return true;
+        if (!lv.TryFind("Rocket")) return true;
         if (!r.Burst()) lastPosition = rocket.transform.Position();
         return r.Burst();
     }, 3));
     const double burned = lv.FixedTime() - litAt;
     EXPECT_GE(burned, GetParam().seconds);
-    EXPECT_LT(burned, GetParam().seconds + WorldLevel::kStep + 1e-6);
+    EXPECT_LT(burned, GetParam().seconds + kStep + 1e-6);
     EXPECT_GT(Dot(lastPosition - Vec3{0, 5, 0}, up), 0.5f);  // it climbed
 
     lv.Frame();
-    EXPECT_EQ(lv.Find("Rocket"), nullptr);  // removed at the end of the burst's frame
+    EXPECT_EQ(lv.TryFind("Rocket"), nullptr);  // removed at the end of the burst's frame
     ASSERT_EQ(lv.Count("Blast"), 1);
     GameObject& blast = *lv.Last("Blast");
     // At the rocket, with the template's rotation rather than the rocket's.
@@ -85,11 +85,11 @@ class RocketContact : public ::testing::TestWithParam<Contact> {};
 
 TEST_P(RocketContact, ReactsToWhatTouchesIt) {
     const Contact& c = GetParam();
-    WorldLevel lv(RocketLevel(c.type, c.other), kBlastTemplate);
-    SmallRocket& r = *lv.Obj("Rocket").GetComponent<SmallRocket>();
+    LevelHost lv = WorldLevel(RocketLevel(c.type, c.other), kBlastTemplate);
+    SmallRocket& r = *lv.Find("Rocket").GetComponent<SmallRocket>();
     lv.Frames(2);
     // A rocket that burst is removed with its component, so only one still there is read.
-    const bool gone = lv.Find("Rocket") == nullptr;
+    const bool gone = lv.TryFind("Rocket") == nullptr;
     EXPECT_EQ(gone, c.burstAtOnce);
     if (!gone) {
         EXPECT_EQ(r.b, c.lit);
@@ -98,7 +98,7 @@ TEST_P(RocketContact, ReactsToWhatTouchesIt) {
     EXPECT_EQ(lv.Count("Blast"), c.burstAtOnce ? 1 : 0);
     if (c.burstAtOnce) {
         // It never burned: no flame was shown, the blast is where the rocket stood.
-        EXPECT_FALSE(lv.Find("Rocket/Flame"));
+        EXPECT_FALSE(lv.TryFind("Rocket/Flame"));
         EXPECT_LT(Distance(lv.Last("Blast")->transform.Position(), {0, 5, 0}), 1e-3f);
     }
 }
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(RocketContact, AFireThatLightsABurningRocketChangesNothing) {
-    WorldLevel lv(RocketLevel("Raceta"), kBlastTemplate);
+    LevelHost lv = WorldLevel(RocketLevel("Raceta"), kBlastTemplate);
     lv.Frame();
     Raceta& r = lv.Get<Raceta>("Rocket");
     r.Staaart();

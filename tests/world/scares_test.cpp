@@ -6,7 +6,7 @@
 #include "platform/math/quat.h"
 #include "world/audio_scrimer.h"
 #include "world/dark.h"
-#include "world/small_level.h"
+#include "support/level_host.h"
 
 namespace lt::test::world {
 namespace {
@@ -20,7 +20,7 @@ const char* const kSoundLevel = R"({"objects": [
 ]})";
 
 // Frames of 0.1 s, so a run of minutes stays short; returns the times of the plays.
-std::vector<double> PlayTimes(SmallLevel& lv, double seconds) {
+std::vector<double> PlayTimes(LevelHost& lv, double seconds) {
     std::vector<double> times;
     std::size_t seen = 0;
     const double end = lv.GetHost().Elapsed() + seconds;
@@ -35,7 +35,7 @@ std::vector<double> PlayTimes(SmallLevel& lv, double seconds) {
 class ScarySounds : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(ScarySounds, ComeEvery35To119SecondsFromAroundTheHero) {
-    SmallLevel lv(kSoundLevel, GetParam());
+    LevelHost lv(kSoundLevel, {.seed = GetParam()});
     lv.Frame(0.1f);
     AudioScrimer& s = lv.Get<AudioScrimer>("Haunt");
     const float first = s.tm;
@@ -55,7 +55,7 @@ TEST_P(ScarySounds, ComeEvery35To119SecondsFromAroundTheHero) {
         EXPECT_GE(o, -3);
         EXPECT_LE(o, 3);
     }
-    EXPECT_EQ(lv.Obj("Voice").transform.Position(), s.nowe);
+    EXPECT_EQ(lv.Find("Voice").transform.Position(), s.nowe);
     for (const std::string& clip : lv.Sound().PlayedClips())
         EXPECT_TRUE(clip == "scare_sting.ogg" || clip == "door_creak.wav") << clip;
 }
@@ -67,12 +67,12 @@ TEST(ScarySoundsWithoutClips, PlayNothingSayItOnceAndKeepTheirRhythm) {
     std::string level = kSoundLevel;
     const std::string clips = R"(["scare_sting.ogg", "door_creak.wav"])";
     level.replace(level.find(clips), clips.size(), "[]");
-    SmallLevel lv(level);
+    LevelHost lv(level);
     lv.Frame(0.1f);
     const float first = lv.Get<AudioScrimer>("Haunt").tm;
-    lv.Run(first + 1, 0.1f);
+    lv.RunFor(first + 1, 0.1f);
     const float second = lv.Get<AudioScrimer>("Haunt").tm;
-    lv.Run(second + 1, 0.1f);
+    lv.RunFor(second + 1, 0.1f);
     EXPECT_TRUE(lv.Sound().PlayedClips().empty());
     int said = 0;
     for (const std::string& line : lv.GetEngine().diag.Lines()) said += line.find("adk has no clips") != std::string::npos;
@@ -100,13 +100,13 @@ void ExpectInRectangle(Vec3 p, float y) {
 }
 
 TEST(WanderingFigure, WalksAtItsSpeedFacingItsTargetAndPicksANewOneOnArrival) {
-    SmallLevel lv(kWanderLevel);
+    LevelHost lv(kWanderLevel);
     lv.Step();
     Dark& dark = lv.Get<Dark>("Figure");
     EXPECT_FLOAT_EQ(dark.x1, -4);
     EXPECT_FLOAT_EQ(dark.x2, 4);
     ExpectInRectangle(dark.v3, 0.9f);
-    Transform& figure = lv.Obj("Figure").transform;
+    Transform& figure = lv.Find("Figure").transform;
 
     int targets = 0;
     for (int i = 0; i < 2000 && targets < 3; ++i) {
@@ -131,13 +131,13 @@ TEST(WanderingFigure, WalksAtItsSpeedFacingItsTargetAndPicksANewOneOnArrival) {
 
 TEST(WanderingFigure, ArrivalIsJudgedFromItsOwnObjectAlongTheLineThroughTheOrigin) {
     // The component on Judge moves Other; Judge stands on the line through the target.
-    SmallLevel lv(kWanderLevel);
+    LevelHost lv(kWanderLevel);
     lv.Step();
     Dark& judge = lv.Get<Dark>("Judge");
     judge.v3 = {0, 1, 15};  // the direction of (0, 2, 30)
     lv.Step();
     EXPECT_NE(judge.v3, (Vec3{0, 1, 15})) << "counted as arrived, though Other is far away";
-    ExpectInRectangle(judge.v3, lv.Obj("Other").transform.Position().y);
+    ExpectInRectangle(judge.v3, lv.Find("Other").transform.Position().y);
 }
 
 const char* const kSwapLevel = R"({"objects": [
@@ -148,14 +148,14 @@ const char* const kSwapLevel = R"({"objects": [
 ]})";
 
 TEST(SwapVolume, AnyBodyInsideSwapsTheObjectsAndLeavingSwapsThemBack) {
-    SmallLevel lv(kSwapLevel);
+    LevelHost lv(kSwapLevel);
     lv.Step();
-    lv.Obj("Body").transform.SetPosition({0, 0, 1});
-    ASSERT_TRUE(lv.RunUntil([&] { return lv.Shown("Red"); }, 0.2));
+    lv.Find("Body").transform.SetPosition({0, 0, 1});
+    ASSERT_TRUE(lv.StepUntil([&] { return lv.Shown("Red"); }, 0.2));
     EXPECT_FALSE(lv.Shown("Lamp"));
     EXPECT_FALSE(lv.Shown("Fixture"));
-    lv.Obj("Body").transform.SetPosition({0, 0, -10});
-    ASSERT_TRUE(lv.RunUntil([&] { return !lv.Shown("Red"); }, 0.2));
+    lv.Find("Body").transform.SetPosition({0, 0, -10});
+    ASSERT_TRUE(lv.StepUntil([&] { return !lv.Shown("Red"); }, 0.2));
     EXPECT_TRUE(lv.Shown("Lamp"));
     EXPECT_TRUE(lv.Shown("Fixture"));
 }

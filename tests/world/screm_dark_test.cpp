@@ -22,12 +22,12 @@ TEST(DarkScare, PlacesTheFigureDiagonallyInADrawnQuadrantAndBand) {
     bool unequal = false;
     for (std::uint64_t seed = 1; seed <= 24; ++seed) {
         SCOPED_TRACE(seed);
-        EquipmentLevel lv("", seed);
+        LevelHost lv = EquipmentLevel("", seed);
         lv.Frame();
-        lv.Obj("Hero").transform.SetPosition(hero);
-        GameObject& figure = lv.Obj("DarkScare/Figure");
+        lv.Find("Hero").transform.SetPosition(hero);
+        GameObject& figure = lv.Find("DarkScare/Figure");
         ASSERT_FALSE(figure.ActiveSelf());
-        EquipmentLevel::Call(lv.Get<ScremDark>("DarkScare"), "SetScrim");
+        LevelHost::Call(lv.Get<ScremDark>("DarkScare"), "SetScrim");
         EXPECT_TRUE(figure.ActiveSelf());
         const Vec3 d = figure.transform.Position() - hero;
         EXPECT_NEAR(d.y, 0, 1e-6);
@@ -42,8 +42,8 @@ TEST(DarkScare, PlacesTheFigureDiagonallyInADrawnQuadrantAndBand) {
         // Called again, it places the figure anew around where the hero is now.
         const Vec3 before = figure.transform.Position();
         const Vec3 moved{-8, 1.5f, 6};
-        lv.Obj("Hero").transform.SetPosition(moved);
-        EquipmentLevel::Call(lv.Get<ScremDark>("DarkScare"), "SetScrim");
+        lv.Find("Hero").transform.SetPosition(moved);
+        LevelHost::Call(lv.Get<ScremDark>("DarkScare"), "SetScrim");
         const Vec3 again = figure.transform.Position() - moved;
         EXPECT_NE(figure.transform.Position(), before);
         EXPECT_GE(std::fabs(again.x), 5 - 1e-5);
@@ -62,26 +62,26 @@ TEST(DarkScare, HidesTheFigureInTheNextStepWhenTooCloseOrTooFar) {
     const Case cases[] = {{0, false}, {1.9f, false}, {2.1f, true}, {15, true}, {29.9f, true}, {30.1f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.distance);
-        EquipmentLevel lv;
+        LevelHost lv = EquipmentLevel();
         lv.Frame();
-        GameObject& figure = lv.Obj("DarkScare/Figure");
+        GameObject& figure = lv.Find("DarkScare/Figure");
         figure.SetActive(true);
         const Vec3 diagonal = Vec3{1, 0.5f, -1}.Normalized();
-        figure.transform.SetPosition(lv.Obj("Hero").transform.Position() + diagonal * c.distance);
+        figure.transform.SetPosition(lv.Find("Hero").transform.Position() + diagonal * c.distance);
         lv.Step();
         EXPECT_EQ(figure.ActiveSelf(), c.stays);
     }
 }
 
 TEST(DarkScare, AShownFigureStaysUntilTheHeroWalksUpToIt) {
-    EquipmentLevel lv;
+    LevelHost lv = EquipmentLevel();
     lv.Frame();
-    GameObject& figure = lv.Obj("DarkScare/Figure");
+    GameObject& figure = lv.Find("DarkScare/Figure");
     figure.transform.SetPosition({0, 1, 10});
     figure.SetActive(true);
-    lv.Run(1);
+    lv.RunFixed(1, 0.1f);
     EXPECT_TRUE(figure.ActiveSelf());
-    lv.Obj("Hero").transform.SetPosition({0, 1, 8.5f});
+    lv.Find("Hero").transform.SetPosition({0, 1, 8.5f});
     lv.Step();
     EXPECT_FALSE(figure.ActiveSelf());
 }

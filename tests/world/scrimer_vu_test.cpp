@@ -4,7 +4,7 @@
 
 #include "platform/render/camera.h"
 #include "world/scrimer_vu.h"
-#include "world/small_level.h"
+#include "support/level_host.h"
 
 namespace lt::test::world {
 namespace {
@@ -22,13 +22,13 @@ const char* const kLevel = R"({"objects": [
   {"name": "ScareCamera", "components": [{"type": "Camera", "depth": -10}]}
 ]})";
 
-class LookScare : public ::testing::Test, public SmallLevel {
+class LookScare : public ::testing::Test, public LevelHost {
 public:
-    LookScare() : SmallLevel(kLevel) {}
+    LookScare() : LevelHost(kLevel) {}
     ScrimerVU& S() { return Get<ScrimerVU>("Scare"); }
     float Depth() { return Get<Camera>("ScareCamera").depth; }
-    Vec3 Face() { return Obj("Face").transform.Position(); }
-    void LookUp() { Obj("Eye").transform.SetEulerAngles({-90, 0, 0}); }
+    Vec3 Face() { return Find("Face").transform.Position(); }
+    void LookUp() { Find("Eye").transform.SetEulerAngles({-90, 0, 0}); }
     // Steps until the scare starts its pause; the number of steps it took.
     int StepsUntilPause() {
         int n = 0;
@@ -81,7 +81,7 @@ TEST_F(LookScare, ALookAtNothingKeepsTheLastDepthAndTheTimeLeft) {
     Step();
     ASSERT_EQ(Depth(), ScrimerVU::kShown);
     const float left = S().tim;
-    Obj("Face").transform.SetPosition({9, 9, 9});
+    Find("Face").transform.SetPosition({9, 9, 9});
     LookUp();
     Steps(10);
     EXPECT_EQ(Depth(), ScrimerVU::kShown);

@@ -5,7 +5,7 @@
 #include "platform/level/level_loader.h"
 #include "world/fucking_coliders.h"
 #include "world/scene_deff_line.h"
-#include "world/small_level.h"
+#include "support/level_host.h"
 
 namespace lt::test::world {
 namespace {
@@ -28,9 +28,9 @@ const char* const kLevel = R"({"objects": [
 ]})";
 const char* const kMarker = R"({"objects": [{"name": "FirstLevel"}]})";
 
-class Sections : public SmallLevel {
+class Sections : public LevelHost {
 public:
-    Sections() : SmallLevel(kLevel, 1, 2, {{"1.json", kMarker}}) {}
+    Sections() : LevelHost(kLevel, {}, 2) { WriteFile("1.json", kMarker); }
     // Which of the five sections are shown, as a pattern like "10100".
     std::string Pattern() {
         std::string s;
@@ -38,7 +38,7 @@ public:
         return s;
     }
     void HeroTo(Vec3 to) {
-        Obj("Hero").transform.SetPosition(to);
+        Find("Hero").transform.SetPosition(to);
         Steps(2);
     }
 };
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SectionSwitchHero, OtherBodiesDoNothing) {
     Sections lv;
     lv.Get<FuckingColiders>("Switch").Coliders = {true, true, true, true};
-    lv.Obj("Hero").tag = "Untagged";
+    lv.Find("Hero").tag = "Untagged";
     lv.Step();
     lv.HeroTo({0, 1, 0});
     lv.HeroTo({0, 1, -50});
@@ -113,8 +113,8 @@ TEST(FinalSequence, ShowsTheEndingThenTheCameraAndLoadsTheFirstLevel) {
     lv.Frame(0.1f);
     EXPECT_TRUE(lv.Shown("Effects"));
     EXPECT_TRUE(lv.Shown("Noise"));
-    EXPECT_EQ(lv.Obj("Rig/Head").transform.LocalPosition(), (Vec3{0, 0.151f, 0.561f}));
-    EXPECT_LT(Angle(lv.Obj("Rig/Head").transform.LocalRotation(), Quat::Euler(-45, 0, 0)), 0.01f);
+    EXPECT_EQ(lv.Find("Rig/Head").transform.LocalPosition(), (Vec3{0, 0.151f, 0.561f}));
+    EXPECT_LT(Angle(lv.Find("Rig/Head").transform.LocalRotation(), Quat::Euler(-45, 0, 0)), 0.01f);
     EXPECT_FLOAT_EQ(s.timer, 2.5f);
     EXPECT_FALSE(lv.Shown("EndCamera"));
     lv.Frame(0.1f);  // 3 / 15 = 0.2 s: the timer meets g, not yet below it

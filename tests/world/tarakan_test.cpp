@@ -43,16 +43,16 @@ class CockroachFeelers : public ::testing::TestWithParam<Walls> {};
 
 TEST_P(CockroachFeelers, SteersOnlyWithAWallAheadAndAwayFromTheFirstClosedSide) {
     const Walls& w = GetParam();
-    WorldLevel lv(CockroachLevel(w.ahead, w.left, w.right));
+    LevelHost lv = WorldLevel(CockroachLevel(w.ahead, w.left, w.right));
     lv.Frames(2);
     Tarakan& roach = lv.Get<Tarakan>("Roach");
     roach.speedRot = 90;
-    const float before = lv.Obj("Roach").transform.EulerAngles().y;
+    const float before = lv.Find("Roach").transform.EulerAngles().y;
     lv.Frame();
-    const float after = lv.Obj("Roach").transform.EulerAngles().y;
-    EXPECT_NEAR(YawTurn(before, after), w.turnPerSecond * WorldLevel::kStep, 1e-3);
+    const float after = lv.Find("Roach").transform.EulerAngles().y;
+    EXPECT_NEAR(YawTurn(before, after), w.turnPerSecond * kStep, 1e-3);
     // The feeler frame sits on gg with the cockroach's yaw only.
-    EXPECT_NEAR(YawTurn(lv.Obj("Feelers").transform.EulerAngles().y, before), 0, 1e-3);
+    EXPECT_NEAR(YawTurn(lv.Find("Feelers").transform.EulerAngles().y, before), 0, 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cockroach, CockroachFeelers,
@@ -64,21 +64,21 @@ INSTANTIATE_TEST_SUITE_P(Cockroach, CockroachFeelers,
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Cockroach, PushesAlongItsHeadingEveryStep) {
-    WorldLevel lv(CockroachLevel(false, false, false));
+    LevelHost lv = WorldLevel(CockroachLevel(false, false, false));
     lv.Frame();
     RigidBody& body = lv.Get<RigidBody>("Roach");
     const Vec3 v0 = body.Velocity();
     lv.Frames(10);
     const Vec3 dv = body.Velocity() - v0;
-    EXPECT_NEAR(dv.z, -10 * WorldLevel::kStep, 1e-3);  // speed 1 per second along -forward
+    EXPECT_NEAR(dv.z, -10 * kStep, 1e-3);  // speed 1 per second along -forward
     EXPECT_NEAR(dv.x, 0, 1e-5);
 }
 
 TEST(Cockroach, TurnsPlus25EveryHalfSecondWhilePinnedAndStopsOnceItMoves) {
-    WorldLevel lv(CockroachLevel(false, false, false, 0.3f));
+    LevelHost lv = WorldLevel(CockroachLevel(false, false, false, 0.3f));
     RigidBody& body = lv.Get<RigidBody>("Roach");
     body.SetConstraints(RigidBody::kFreezePosition);  // pinned: it cannot gather speed
-    Transform& t = lv.Obj("Roach").transform;
+    Transform& t = lv.Find("Roach").transform;
     std::vector<std::pair<double, float>> turns;  // (time, degrees)
     float yaw = t.EulerAngles().y;
     while (lv.Time() < 1.6) {
@@ -90,9 +90,9 @@ TEST(Cockroach, TurnsPlus25EveryHalfSecondWhilePinnedAndStopsOnceItMoves) {
     ASSERT_EQ(turns.size(), 3u);
     for (std::size_t i = 0; i < turns.size(); ++i) {
         // Half a second apart (a wait ends in the first frame at or after its time).
-        const double since = turns[i].first - (i == 0 ? WorldLevel::kStep : turns[i - 1].first);
+        const double since = turns[i].first - (i == 0 ? kStep : turns[i - 1].first);
         EXPECT_GE(since, 0.5 - 1e-6) << i;
-        EXPECT_LE(since, 0.5 + WorldLevel::kStep + 1e-6) << i;
+        EXPECT_LE(since, 0.5 + kStep + 1e-6) << i;
         EXPECT_NEAR(turns[i].second, 25, 1e-3) << i;
     }
 

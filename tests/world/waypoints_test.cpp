@@ -5,7 +5,7 @@
 #include "equipment/compas.h"
 #include "world/locacia.h"
 #include "world/targ_on.h"
-#include "world/small_level.h"
+#include "support/level_host.h"
 
 namespace lt::test::world {
 namespace {
@@ -41,11 +41,11 @@ const char* const kLevel = R"({"objects": [
   {"name": "GoalA"}, {"name": "GoalB"}
 ]})";
 
-class Waypoints : public ::testing::Test, public SmallLevel {
+class Waypoints : public ::testing::Test, public LevelHost {
 public:
-    Waypoints() : SmallLevel(kLevel) {}
+    Waypoints() : LevelHost(kLevel) {}
     void Walk(const std::string& body, Vec3 to) {
-        Obj(body).transform.SetPosition(to);
+        Find(body).transform.SetPosition(to);
         Steps(2);
     }
     void HeroTo(Vec3 to) { Walk("Hero", to); }
@@ -71,7 +71,7 @@ TEST_F(Waypoints, TargOnWithLcActFalseHidesTheLockInstead) {
     Get<TargOn>("On").lcAct = false;
     Get<TargOn>("On").lcOp = true;
     Get<Locacia>("Stairwell").podt = false;
-    Obj("Door").SetActive(true);
+    Find("Door").SetActive(true);
     Step();
     HeroTo({0, 1, 0});
     EXPECT_FALSE(Shown("Door"));
@@ -99,7 +99,7 @@ TEST_F(Waypoints, SmolTargShowsTheNextOnEntry) {
 TEST_F(Waypoints, NewTargetHandsTheCompassItsGoal) {
     Step();
     HeroTo({30, 1, 0});
-    EXPECT_EQ(Get<Compas>("Hero").Target.Get(), &Obj("GoalB"));
+    EXPECT_EQ(Get<Compas>("Hero").Target.Get(), &Find("GoalB"));
 }
 
 TEST_F(Waypoints, OnlyTheHeroCounts) {
@@ -111,7 +111,7 @@ TEST_F(Waypoints, OnlyTheHeroCounts) {
     EXPECT_FALSE(Shown("Hall"));
     EXPECT_FALSE(Shown("Next"));
     EXPECT_TRUE(Looping());
-    EXPECT_EQ(Get<Compas>("Hero").Target.Get(), &Obj("GoalA"));
+    EXPECT_EQ(Get<Compas>("Hero").Target.Get(), &Find("GoalA"));
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #pragma once
-// Runs the game itself headless on level 1 with a script, in a scratch data folder, and
-// reads back what it left: scene dumps and the settings file (with the sqlite3 client, as
-// a developer looks at it).
+// Runs the game binary itself headless with a script, in a scratch data folder, and reads
+// back what it left: scene dumps and the settings file (with the sqlite3 client, as a
+// developer looks at it).
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -35,26 +36,33 @@ public:
     std::string Path(const std::string& name) const { return dir_ + "/" + name; }
 
     // Runs a level (1 unless given) for `seconds` with the script; "DIR" in it stands for
-    // the data folder.
-    // Returns the exit code; the output goes to run.log.
-    int Run(std::string script, double seconds, int level = 1) {
+    // the data folder. `options` go on the command line too (`--seed 7`). Returns the exit
+    // code; the output goes to run.log, the scene at the end to end.json.
+    int Run(std::string script, double seconds, int level = 1, const std::string& options = "") {
         for (std::size_t at; (at = script.find("DIR")) != std::string::npos;) script.replace(at, 3, dir_);
         std::ofstream(Path("script.txt")) << script;
-        const std::string command = std::string(LINTARA_BINARY) + " --headless --level " + std::to_string(level) + " --seconds " + std::to_string(seconds) +
-                                    " --levels " + GameRoot() + "/levels --data " + dir_ + " --script " + Path("script.txt") +
-                                    " --dump " + Path("end.json") + " > " + Path("run.log") + " 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return RunWith(Path("script.txt"), seconds, level, options);
+    }
+    // The same with a script file beside the game (a path relative to the game folder).
+    int RunFile(const std::string& script, double seconds, int level = 1, const std::string& options = "") {
+        return RunWith(GameRoot() + "/" + script, seconds, level, options);
+    }
+    // Writes into the data folder's store before a run, as earlier starts left it.
+    void Prepare(const std::function<void(Store&)>& write) const {
+        lt::Log log;
+        log.echo = false;
+        auto store = OpenFileStore(Path("settings.db"), log);
+        write(*store);
+        store->Commit();
+        EXPECT_TRUE(log.Lines().empty());
     }
     // As a player who agreed to the privacy policy at an earlier start: the main menu's
     // intro film then gives way to a tap.
     void Agreed() const {
-        lt::Log log;
-        log.echo = false;
-        auto store = OpenFileStore(Path("settings.db"), log);
-        store->SetString(keys::kPrivacyPolicy, "Yes");
-        store->SetString(keys::kLanguage, "EN");  // agreeing stores the language too
-        EXPECT_TRUE(log.Lines().empty());
+        Prepare([](Store& store) {
+            store.SetString(keys::kPrivacyPolicy, "Yes");
+            store.SetString(keys::kLanguage, "EN");  // agreeing stores the language too
+        });
     }
     std::string Log() const {
         std::ifstream in(Path("run.log"));
@@ -75,6 +83,15 @@ public:
     static bool HaveSqliteClient() { return std::system("command -v sqlite3 > /dev/null 2>&1") == 0; }
 
 private:
+    int RunWith(const std::string& scriptPath, double seconds, int level, const std::string& options) {
+        const std::string command = std::string(LINTARA_BINARY) + " --headless --level " + std::to_string(level) +
+                                    " --seconds " + std::to_string(seconds) + " --levels " + GameRoot() + "/levels --data " +
+                                    dir_ + " --script " + scriptPath + " --dump " + Path("end.json") + " " + options +
+                                    " > " + Path("run.log") + " 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
     std::string dir_;
 };
 
