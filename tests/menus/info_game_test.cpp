@@ -8,7 +8,7 @@
 
 #include "hero/player_move_controller.h"
 #include "menus/info_game.h"
-#include "menus/menu_host.h"
+#include "menus/main_menu.h"
 #include "platform/loop/log.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/mesh_renderer.h"
@@ -47,9 +47,9 @@ protected:
     InfoGame& Game() { return host.Get<InfoGame>("Exercise"); }
     void LookTowards(float yaw) { host.Find("Eye").transform.SetEulerAngles({0, yaw, 0}); }
     Vec2 Scroll(const std::string& target) { return host.Get<MeshRenderer>(target).MaterialAt(0).textureOffset; }
-    bool Shown(int screen) { return host.Active("Screens/S" + std::to_string(screen)); }
+    bool Shown(int screen) { return host.Shown("Screens/S" + std::to_string(screen)); }
 
-    MenuHost host;
+    LevelHost host;
 };
 
 TEST_F(Exercise, FindsTheCameraAndTakesEachTargetsOwnMaterial) {
@@ -175,7 +175,7 @@ TEST_F(Exercise, TheHintTogglesOnlyOnTheSecondStep) {
 }
 
 TEST(InfoGameLinks, MissingLinksAreReportedAndTheGameRunsOn) {
-    MenuHost host;
+    LevelHost host;
     host.LoadText(R"({"objects": [
       {"name": "Exercise", "components": [{"type": "InfoGame"}, {"type": "YcazButtn"}, {"type": "Button"},
                                           {"type": "PongMenu"}, {"type": "MenajemText", "Txt": "x"}]},
@@ -199,7 +199,7 @@ TEST(InfoGameLinks, MissingLinksAreReportedAndTheGameRunsOn) {
 }
 
 TEST(InfoGameLevel, ABrokenListIsRefusedNamingTheObjectAndField) {
-    MenuHost host;
+    LevelHost host;
     try {
         host.LoadText(R"({"objects": [{"name": "Exercise", "components": [{"type": "InfoGame", "offset": [0.5, 0.5]}]}]})");
         FAIL() << "a level with two progress values for four targets loaded";
@@ -231,8 +231,8 @@ class GameScreenButtons : public ::testing::TestWithParam<ButtonCase> {};
 TEST_P(GameScreenButtons, ConnectTheHerosJumpOrCrouchAtStart) {
     for (int level : {1, 2}) {
         SCOPED_TRACE("level " + std::to_string(level));
-        MenuHost host;
-        host.LoadLevel(level);
+        LevelHost host;
+        host.Load(level);
         host.Get<YcazButtn>(GetParam().button).i = GetParam().i;
         host.Frames(30);  // the hero settles on the floor
         EXPECT_EQ(host.Get<YcazButtn>(GetParam().button).srl.Get(), &host.Find("Player"));
@@ -248,7 +248,7 @@ TEST_P(GameScreenButtons, ConnectTheHerosJumpOrCrouchAtStart) {
 INSTANTIATE_TEST_SUITE_P(YcazButtn, GameScreenButtons, ::testing::ValuesIn(kButtons), ButtonNamed);
 
 TEST(PongMenu, BobsItsObjectBetweenZeroAndDistKeepingXAndZ) {
-    MenuHost host;
+    LevelHost host;
     host.LoadText(R"({"objects": [{"name": "Deco", "position": [2, 7, 3],
       "components": [{"type": "PongMenu", "Variant": true, "dist": 0.5, "Speed": 1}]},
       {"name": "Still", "position": [1, 4, 1], "components": [{"type": "PongMenu", "Variant": false, "dist": 0.5}]}]})");
@@ -277,7 +277,7 @@ TEST(PongMenu, BobsItsObjectBetweenZeroAndDistKeepingXAndZ) {
 }
 
 TEST(MenajemText, CopiesItsTextIntoTheLabelEveryFrame) {
-    MenuHost host;
+    LevelHost host;
     host.LoadText(R"({"objects": [{"name": "Label", "components": [{"type": "Text", "text": "level"},
       {"type": "MenajemText", "Txt": "<b>first</b>", "textPro": "Label"}]}]})");
     host.Frames();
