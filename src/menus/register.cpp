@@ -3,12 +3,15 @@
 #include "menus/bar_hold.h"
 #include "menus/brightness_hint.h"
 #include "menus/color_jost.h"
+#include "menus/every_frame.h"
 #include "menus/info_game.h"
 #include "menus/menu_game.h"
 #include "menus/menu_glav.h"
 #include "menus/new_menu.h"
+#include "menus/open_level.h"
 #include "menus/panel_toggle.h"
 #include "menus/setings.h"
+#include "menus/start_settings.h"
 #include "platform/scene/registry.h"
 
 namespace lt {
@@ -28,6 +31,9 @@ void RegisterMenusComponents(ComponentRegistry& registry) {
     registry.Add<YcazButtn>();
     registry.Add<PongMenu>();
     registry.Add<MenajemText>();
+    registry.Add<EveryFrame>();
+    registry.Add<OpenLevel>();
+    registry.Add<StartSettings>();
 }
 
 }  // namespace lt

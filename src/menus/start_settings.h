@@ -3,6 +3,8 @@
 // a look sensitivity of 55 when none usable is stored (so a fresh install turns at once),
 // a full volume when none is stored, and the stored volume as the master volume of every
 // sound.
+#include "platform/scene/registry.h"
+
 namespace lt {
 
 struct Services;
@@ -12,5 +14,13 @@ inline constexpr float kStartSensitivity = 55;
 inline constexpr float kStartVolume = 1;
 
 void ApplyStartSettings(Services& services);
+
+// The same for a level that has neither the pause menu nor the settings panel (the
+// look-around exercise): applied when the level is built, before any first frame.
+class StartSettings : public Component {
+public:
+    LT_COMPONENT_TYPE(StartSettings)
+    void OnCreate() override { ApplyStartSettings(Svc()); }
+};
 
 }  // namespace lt
