@@ -7,6 +7,7 @@
 #include "platform/physics/physics_queries.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/services/services.h"
+#include "presentation/event_sounds.h"
 
 namespace lt {
 
@@ -124,6 +125,7 @@ void Invent::Take(GameObject& o, int id) {
     item[static_cast<std::size_t>(namItm)]->sprite = Icon(id);
     Grid(namItm, hzItm.at(static_cast<std::size_t>(id))) = id;
     ++namItm;
+    PlayCue(Svc(), Cue::PickUp);
 }
 
 void Invent::FindSlot() {
@@ -170,6 +172,7 @@ void Invent::Vib() {
     GameObject* o = SlotObject(Peredacha);
     if (!o) return;
     Drop(*o, Chto);
+    PlayCue(Svc(), Cue::Throw);
     EmptySlot(Peredacha);
     OposItem->text.clear();
 }

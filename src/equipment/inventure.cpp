@@ -6,6 +6,7 @@
 #include "platform/services/services.h"
 #include "platform/store/store.h"
 #include "platform/ui/image.h"
+#include "presentation/event_sounds.h"
 
 namespace lt {
 
@@ -60,6 +61,7 @@ void Inventure::OnUpdate() {
 
 void Inventure::OnFixedUpdate() {
     const float s = Svc().time->delta;  // the fixed-step length here
+    const float before = Betere;
 
     if (PlBeter) {
         LightObject->SetActive(true);
@@ -83,6 +85,8 @@ void Inventure::OnFixedUpdate() {
     }
     if (Betere >= kScareRearmCharge) ScrimActiv = true;
     polos->fillAmount = Betere / 100;
+    // Warned once on the way down; charging past it and draining again warns again.
+    if (before > kLowBattery && Betere <= kLowBattery) PlayCue(Svc(), Cue::BatteryLow);
 }
 
 void Inventure::SetBatteryColour(Color c) {
@@ -92,6 +96,7 @@ void Inventure::SetBatteryColour(Color c) {
 
 void Inventure::Item1() {
     if (act == kFlashlight) {
+        PlayCue(Svc(), Cue::FlashlightOff);
         SpedBeter = 0;
         IconF1->SetActive(true);
         IconF2->SetActive(false);
@@ -107,9 +112,11 @@ void Inventure::Item1() {
     LomObj->SetActive(false);
     SpedBeter = kDrainPerSecond;
     act = kFlashlight;
+    PlayCue(Svc(), Cue::FlashlightOn);
 }
 
 void Inventure::Item2() {
+    PlayCue(Svc(), Cue::IntoHand);
     SpedBeter = 0;
     if (act == kCrowbar) {
         IconL1->SetActive(true);

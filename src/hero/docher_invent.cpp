@@ -4,7 +4,6 @@
 #include "equipment/items.h"
 #include "hero/hooks.h"
 #include "persistence/keys.h"
-#include "platform/audio/audio.h"
 #include "platform/loop/input.h"
 #include "platform/loop/time.h"
 #include "platform/math/numbers.h"
@@ -14,6 +13,7 @@
 #include "platform/store/store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "presentation/event_sounds.h"
 #include "texts/texts.h"
 
 namespace lt {
@@ -133,7 +133,7 @@ void DocherInvent::PickUp() {
     if (const ItemFacts* facts = ItemNamed(o.name)) {
         LockItem = &o.transform;
         TakeIntoHand(o, *facts, *Arm, IntoHand::PickedUp);
-        if (Svc().audio) Svc().audio->PlayOneShot("pickup.wav", 0.8f);
+        PlayCue(Svc(), Cue::PickUp);
         AddHandChildren();
         Refresh();
     } else if (o.name == "Vzz") {
@@ -175,6 +175,7 @@ void DocherInvent::Viborat() {
             }
         }
         Show(chosen);
+        PlayCue(Svc(), Cue::IntoHand);
         return;
     }
 
@@ -186,12 +187,14 @@ void DocherInvent::Viborat() {
         Show(flashlight);
         RefreshTrans();
         Refresh();
+        PlayCue(Svc(), Cue::IntoHand);
         return;
     }
 
     for (int i = 0; i < kSlots; ++i)
         if (Transform* t = Slot(i); t && !flashlight.ActiveSelf()) Hide(t->Object());
     Show(chosen);
+    PlayCue(Svc(), Cue::IntoHand);
     if (flashlight.ActiveSelf() && flashlight.layer == kHeldLayer) {
         // Flashlight in hand, then the tape: it rides on the head from now on.
         flashlight.transform.SetParent(&*HedD, true);
@@ -221,6 +224,7 @@ void DocherInvent::Vikin() {
         if (flashlight.layer == kHeldLayer) Throw(flashlight, kFlashlight);
     }
     Throw(chosen, *facts);
+    PlayCue(Svc(), Cue::Throw);
     viborItem = 0;
     GlavItem->sprite = Icon(0);
     OposItem->text.clear();

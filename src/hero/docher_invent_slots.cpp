@@ -4,6 +4,8 @@
 #include "hero/docher_invent.h"
 #include "persistence/slot_record.h"
 #include "platform/services/services.h"
+#include "platform/store/store.h"
+#include "presentation/event_sounds.h"
 
 namespace lt {
 
@@ -34,6 +36,9 @@ void DocherInvent::Saving() {
     record.heroHeading = hero.EulerAngles().y;
     for (int i = 0; i < SlotRecord::kItems; ++i) record.items[static_cast<std::size_t>(i)] = RecordOf(*itemSave[static_cast<std::size_t>(i)]);
     WriteSlot(*Svc().store, Saver, record);
+    // The chime says the save is kept; with saving off (a read-only store, a full disk)
+    // the notice on screen says so instead.
+    if (Svc().store->Saving()) PlayCue(Svc(), Cue::Saved);
 }
 
 void DocherInvent::Louding() {

@@ -6,6 +6,7 @@
 #include "platform/services/app.h"
 #include "platform/services/services.h"
 #include "platform/store/store.h"
+#include "presentation/event_sounds.h"
 #include "presentation/plezz.h"
 
 namespace lt {
@@ -72,6 +73,7 @@ void GameOver::AdFinished(ShowResult result) {
 
 void GameOver::Die(bool inVolume) {
     pl->Sava();
+    PlayCue(Svc(), Cue::Death);
     plc->sp = 0;
     ShowAdsInNoScip();
     Smert->SetActive(true);
@@ -114,6 +116,7 @@ void GameOver::Bonus() {
             if (Smer) Player->SetPosition(trResp->Position());
             Smert->SetActive(false);
             plc->sp = kRevivedSpeed;
+            PlayCue(Svc(), Cue::SecondChance);
             break;
         default:
             break;

@@ -15,6 +15,7 @@
 #include "persistence/keys.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/rect.h"
+#include "presentation/event_sounds.h"
 
 namespace lt {
 
@@ -203,6 +204,7 @@ void PlayerMoveController::OnTriggerEnter(Collider& other) {
         SpeedDown = 0;
         landing_ = true;
         Bleed(10);
+        PlayCue(Svc(), Cue::HardLanding);
         Svc().log->Line("Bbb -" + FormatFloat(damage));
     }
     if (const DamageZone* zone = DamageZoneNamed(name); zone && zone->rate == DamageZone::OnEntry) EnterZone(*zone, 0);
@@ -223,6 +225,7 @@ void PlayerMoveController::OnFixedUpdate() {
     } else if (ActrKrov) {
         if (ActivRed) {
             Red->Play();
+            PlayCue(Svc(), Cue::Bleeding);
             ActivRed = false;
         }
         Krov -= Svc().time->delta * Speed;

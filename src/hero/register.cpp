@@ -5,6 +5,7 @@
 #include "hero/died_colider.h"
 #include "hero/docher_invent.h"
 #include "hero/footsteps.h"
+#include "hero/step_surface.h"
 #include "hero/game_over.h"
 #include "hero/player_move_controller.h"
 #include "hero/vozvrat.h"
@@ -24,6 +25,7 @@ void RegisterHeroComponents(ComponentRegistry& registry) {
     registry.Add<DiedColider>();
     registry.Add<Vozvrat>();
     registry.Add<Footsteps>();
+    registry.Add<StepSurface>();
 }
 
 }  // namespace lt

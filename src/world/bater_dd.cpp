@@ -3,6 +3,7 @@
 #include "equipment/inventure.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "presentation/event_sounds.h"
 
 namespace lt {
 
@@ -18,6 +19,7 @@ Inventure* BaterDD::HeroEquipment(Collider& other) {
 void BaterDD::OnTriggerEnter(Collider& other) {
     Inventure* inv = HeroEquipment(other);
     if (!inv) return;
+    if (!inv->PlBeter) PlayCue(Svc(), Cue::Charging);
     inv->PlBeter = true;
     rb->useGravity = false;
     rb->isKinematic = true;

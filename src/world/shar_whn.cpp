@@ -27,6 +27,7 @@ void SharWhn::Destroe() {
     sp->enabled = false;
     bx->enabled = true;
     pt->Play();
+    if (AudioSource* bang = zvk.Get()) bang->Play();
     speed = 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A balloon on a string: it pulls upwards, its string follows its two ends, and it bursts
 // once when told.
+#include "platform/audio/audio_source.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/sphere_collider.h"
@@ -35,6 +36,7 @@ public:
         v("msr2", msr2);
         v("msr3", msr3);
         v("pt", pt);
+        v("zvk", zvk);
     }
     Link<RigidBody> rg;         // the balloon's body
     float speed = 0;            // upward acceleration; 0 after the burst
@@ -46,6 +48,7 @@ public:
     Link<MeshRenderer> msr2;    // the burst balloon's scraps
     Link<MeshRenderer> msr3;
     Link<ParticleSystem> pt;    // the burst
+    Link<AudioSource> zvk;      // the bang, when the level gives one
 };
 
 }  // namespace lt

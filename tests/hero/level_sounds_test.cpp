@@ -20,7 +20,7 @@ TEST(Level1Sounds, TheWalkIsHeardStepByStepAndThePickUpIsHeard) {
     int steps = 0, pickUps = 0;
     for (const auto& s : dump["sounds"]) {
         if (s["source"] == "Player/Steps") ++steps;
-        if (s["clip"] == "pickup.wav") ++pickUps;
+        if (s["clip"] == "pickup.ogg") ++pickUps;
     }
     // About 30 m walked at 0.75 m a step; none while standing at the crowbar.
     EXPECT_GT(steps, 20) << dump["sounds"];

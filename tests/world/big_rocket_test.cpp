@@ -26,8 +26,8 @@ std::string BigRocketLevel(float tm, float time1 = 1, float time2 = 2, float tim
        "children": [{"name": "Red", "components": [{"type": "MaterialDef", "name": "Red", "color": [1, 0, 0, 1]}]},
                     {"name": "Ash", "components": [{"type": "MaterialDef", "name": "Ash", "color": [0.3, 0.3, 0.3, 1]}]}]},
       {"name": "Body", "components": [{"type": "MeshRenderer", "materials": ["Hull", "Hull", "Hull"]}]},
-      {"name": "LaunchSound", "components": [{"type": "AudioSource", "clip": "click.wav", "playOnAwake": false}]},
-      {"name": "SecondSound", "components": [{"type": "AudioSource", "clip": "door_creak.wav", "playOnAwake": false}]},
+      {"name": "LaunchSound", "components": [{"type": "AudioSource", "clip": "click.ogg", "playOnAwake": false}]},
+      {"name": "SecondSound", "components": [{"type": "AudioSource", "clip": "door_creak.ogg", "playOnAwake": false}]},
       {"name": "Rocket", "components": [
          {"type": "RacetReaekt", "anm": [[0, 0, 100, 100], [1, 100, 100, 100]], "dln": [[0, 0, 50, 50], [1, 50, 50, 50]],
           "Mnoz": 1, "lon": 1, "speed": 0, "tm": )" + std::to_string(tm) + R"(, "newPos": [5, 0, -10], "rak": "Body",

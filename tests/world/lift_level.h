@@ -34,8 +34,8 @@ inline const char* const kLiftLevel = R"({"objects": [
       "components": [{"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]},
                      {"type": "LiftVhod", "lfs": "Lift", "op": "Lift/Doorway/Open", "cl": "Lift/Doorway/Close"}],
       "children": [
-        {"name": "Open", "components": [{"type": "AudioSource", "clip": "door_creak.wav", "playOnAwake": false}]},
-        {"name": "Close", "components": [{"type": "AudioSource", "clip": "door_creak.wav", "playOnAwake": false}]}]}]},
+        {"name": "Open", "components": [{"type": "AudioSource", "clip": "door_creak.ogg", "playOnAwake": false}]},
+        {"name": "Close", "components": [{"type": "AudioSource", "clip": "door_creak.ogg", "playOnAwake": false}]}]}]},
   {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
      {"name": "Floor", "components": [{"type": "Text", "text": "?"}]}]}
 ]})";

@@ -15,7 +15,7 @@ const char* const kSoundLevel = R"({"objects": [
   {"name": "Hero", "position": [10, 1, -4]},
   {"name": "Voice", "components": [{"type": "AudioSource", "playOnAwake": false}]},
   {"name": "Haunt", "components": [
-     {"type": "AudioScrimer", "adk": ["scare_sting.ogg", "door_creak.wav"], "ads": "Voice", "my": "Voice",
+     {"type": "AudioScrimer", "adk": ["scare_sting.ogg", "door_creak.ogg"], "ads": "Voice", "my": "Voice",
       "plaer": "Hero", "min": -3, "max": 3}]}
 ]})";
 
@@ -57,7 +57,7 @@ TEST_P(ScarySounds, ComeEvery35To119SecondsFromAroundTheHero) {
     }
     EXPECT_EQ(lv.Find("Voice").transform.Position(), s.nowe);
     for (const std::string& clip : lv.Sound().PlayedClips())
-        EXPECT_TRUE(clip == "scare_sting.ogg" || clip == "door_creak.wav") << clip;
+        EXPECT_TRUE(clip == "scare_sting.ogg" || clip == "door_creak.ogg") << clip;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ScarySounds, ::testing::Values(1u, 7u, 2024u),
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, ScarySounds, ::testing::Values(1u, 7u, 2024u),
 
 TEST(ScarySoundsWithoutClips, PlayNothingSayItOnceAndKeepTheirRhythm) {
     std::string level = kSoundLevel;
-    const std::string clips = R"(["scare_sting.ogg", "door_creak.wav"])";
+    const std::string clips = R"(["scare_sting.ogg", "door_creak.ogg"])";
     level.replace(level.find(clips), clips.size(), "[]");
     LevelHost lv(level);
     lv.Frame(0.1f);

@@ -140,6 +140,10 @@ bool Audio::VoiceAlive(const Voice& v, int id) const {
 
 void Audio::Register(AudioSource& source) {
     bool active = source.IsActiveAndEnabled();
+    // A positional source made before the level's listener (an earlier object in the level
+    // file) waits for the end of the frame, when the listener is there: started now it
+    // would begin at full volume, however far away it is.
+    if (active && source.spatial && listeners_.empty()) active = false;
     sources_[&source] = {active};
     if (active && source.playOnAwake) Play(source);
 }
@@ -227,7 +231,13 @@ void Audio::EndFrame(Scene& scene) {
 }
 
 void Audio::OnLevelUnloading(Scene&) {
-    while (!voices_.empty()) EndVoice(voices_.begin()->first);
+    // The level's sources go with it; a one-shot (a button's click, a sting) plays to its
+    // end, so the click that started the next level is heard.
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        const int id = it->first;
+        ++it;
+        if (voices_[id].source) EndVoice(id);
+    }
     sourceVoice_.clear();
     sources_.clear();
     listeners_.clear();

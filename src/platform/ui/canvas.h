@@ -3,6 +3,9 @@
 // the width ratio and the height ratio blended in log space by matchWidthOrHeight (0 = keep
 // the width, 1 = keep the height), so a 1280x720 layout fits any phone. Canvases are drawn
 // in sortOrder (ties in level order), each in its hierarchy order, after the 3D world.
+// Every button under it clicks with its clickSound (the nearest canvas that names one).
+#include <string>
+
 #include "platform/scene/component.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/rect.h"
@@ -18,6 +21,8 @@ public:
         v("sortOrder", sortOrder);
         v("scaleWithScreen", scaleWithScreen);
         v("scaleFactor", scaleFactor);
+        v("clickSound", clickSound, kAssetPath);
+        v("clickVolume", clickVolume);
     }
 
     Vec2 referenceResolution{1280, 720};
@@ -25,6 +30,8 @@ public:
     int sortOrder = 0;
     bool scaleWithScreen = true;  // false: a constant scaleFactor
     float scaleFactor = 1;
+    std::string clickSound;  // "" leaves the buttons to an outer canvas, or silent
+    float clickVolume = 1;
 
     // Canvas units to pixels for this screen size.
     float ScaleFor(Vec2 screen) const;

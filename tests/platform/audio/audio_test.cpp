@@ -2,6 +2,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
 #include "../render/render_fixture.h"
 #include "platform/app/game_files.h"
 #include "platform/audio/audio_listener.h"
@@ -12,7 +16,7 @@ namespace lt::test {
 namespace {
 
 // Sounds made by tools/make_sounds.
-constexpr const char* kDoor = "sounds/door_creak.wav";  // 0.8 s
+constexpr const char* kDoor = "sounds/door_creak.ogg";  // 0.8 s
 constexpr const char* kHeart = "heartbeat.ogg";         // 1.0 s, found under sounds/
 
 AudioSource& Source(RenderWorld& w, const char* name, const char* clip, bool playOnAwake = false) {
@@ -22,8 +26,33 @@ AudioSource& Source(RenderWorld& w, const char* name, const char* clip, bool pla
     return s;
 }
 
+// A mono 8-bit PCM WAV of `samples` samples at `rate`; the game ships none, but plays them.
+std::string WriteWav(const std::string& name, std::uint32_t rate, std::uint32_t samples) {
+    const std::string path = (std::filesystem::temp_directory_path() / name).string();
+    std::ofstream f(path, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    f.write("RIFF", 4);
+    u32(36 + samples);
+    f.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(rate);
+    u32(rate);  // bytes per second
+    u16(1);     // block
+    u16(8);     // bits
+    f.write("data", 4);
+    u32(samples);
+    for (std::uint32_t i = 0; i < samples; ++i) f.put(static_cast<char>(128));
+    return path;
+}
+
 TEST(ClipLength, ReadsWavAndOggFiles) {
     std::string error;
+    const std::string wav = WriteWav("lintara_clip_length.wav", 11025, 5513);
+    EXPECT_NEAR(ClipLengthSeconds(wav, &error).value_or(-1), 0.5, 1e-3) << error;
+    std::filesystem::remove(wav);
     EXPECT_NEAR(ClipLengthSeconds(AssetPath(kDoor), &error).value_or(-1), 0.8, 1e-3) << error;
     EXPECT_NEAR(ClipLengthSeconds(AssetPath("sounds/heartbeat.ogg"), &error).value_or(-1), 1.0, 1e-3) << error;
     EXPECT_FALSE(ClipLengthSeconds(AssetPath("sounds/none.wav"), &error));
