@@ -10,32 +10,28 @@
 
 #include "persistence/keys.h"
 #include "platform/app/game_files.h"
-#include "platform/app/host.h"
 #include "platform/audio/audio.h"
 #include "platform/store/store.h"
 #include "presentation/event_sounds.h"
+#include "support/level_host.h"
 
 namespace lt::test {
 namespace {
 
-const std::string kScript = "/tests/menus/first_run.script";
+const std::string kScript = "tests/menus/first_run.script";
 
 class FirstRunSounds : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        HostDef def;
-        def.headless = true;
-        def.echoLog = false;
-        def.levelsDir = GameRoot() + "/levels";
-        Host host(def);
-        Store& store = *host.GetEngine().services.store;
+        LevelHost host;
+        Store& store = host.GetStore();
         store.SetString(keys::kPrivacyPolicy, "Yes");  // as the script expects
         store.SetString(keys::kLanguage, "EN");
         store.SetFloat(keys::kSensitivity, 55);
-        host.GetEngine().LoadLevel(0);
-        host.SetScript(LoadScript(GameRoot() + kScript));
-        while (host.Elapsed() < 19) host.Frame(1.0f / 60);
-        heard_ = new std::vector<Audio::HeardSound>(host.GetEngine().services.audio->Heard());
+        host.Load(0);
+        host.Script(kScript);
+        host.RunTo(19);
+        heard_ = new std::vector<Audio::HeardSound>(host.Sound().Heard());
     }
     static void TearDownTestSuite() {
         delete heard_;
@@ -56,7 +52,7 @@ std::vector<Audio::HeardSound>* FirstRunSounds::heard_ = nullptr;
 
 TEST_F(FirstRunSounds, EveryButtonPressedClicksOnce) {
     int presses = 0;
-    std::ifstream script(GameRoot() + kScript);
+    std::ifstream script(GameRoot() + "/" + kScript);
     for (std::string line; std::getline(script, line);) presses += line.find(" press \"") != std::string::npos;
     ASSERT_GT(presses, 10);
     EXPECT_EQ(Count("click.ogg"), presses);

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "platform/app/game_files.h"
-#include "platform/app/host.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/object.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "presentation/event_sounds.h"
+#include "support/level_host.h"
 
 namespace lt::test {
 namespace {
@@ -100,20 +100,13 @@ TEST(SoundCatalogue, EveryClipMadeForTheGameIsPlayedBySomething) {
 
 class LevelSounds : public ::testing::TestWithParam<int> {
 protected:
-    void SetUp() override {
-        HostDef def;
-        def.headless = true;
-        def.echoLog = false;
-        def.levelsDir = GameRoot() + "/levels";
-        host_ = std::make_unique<Host>(def);
-        host_->GetEngine().LoadLevel(GetParam());
-    }
+    void SetUp() override { host_.Load(GetParam()); }
     std::vector<GameObject*> All() {
         std::vector<GameObject*> all;
-        for (const auto& o : host_->GetScene().Objects()) all.push_back(o.get());
+        for (const auto& o : host_.GetScene().Objects()) all.push_back(o.get());
         return all;
     }
-    std::unique_ptr<Host> host_;
+    LevelHost host_;
 };
 
 TEST_P(LevelSounds, EverySourceHasAClipOrAComponentThatGivesItOne) {

@@ -9,45 +9,26 @@
 #include "equipment/inventure.h"
 #include "hero/docher_invent.h"
 #include "persistence/keys.h"
-#include "platform/app/game_files.h"
-#include "platform/app/host.h"
 #include "platform/audio/audio.h"
-#include "platform/scene/object.h"
 #include "platform/store/store.h"
 #include "presentation/event_sounds.h"
+#include "support/level_host.h"
 
 namespace lt::test {
 namespace {
 
-class Level1 {
+// Level 1 a moment after a new game starts.
+class Level1 : public LevelHost {
 public:
     Level1() {
-        HostDef def;
-        def.headless = true;
-        def.echoLog = false;
-        def.levelsDir = GameRoot() + "/levels";
-        host_ = std::make_unique<Host>(def);
-        host_->GetEngine().services.store->SetString(keys::kSlotRequest, keys::kNewGameRequest);
-        host_->GetEngine().LoadLevel(1);
-        Run(0.5);
+        GetStore().SetString(keys::kSlotRequest, keys::kNewGameRequest);
+        Load(1);
+        RunFor(0.5);
     }
-    void Run(double seconds) {
-        const double end = host_->Elapsed() + seconds - 1e-6;
-        while (host_->Elapsed() < end) host_->Frame(1.0f / 60);
-    }
-    GameObject& Obj(const std::string& path) { return *host_->GetScene().Find(path); }
-    template <class T>
-    T& Get(const std::string& path) {
-        return *Obj(path).GetComponent<T>();
-    }
-    Audio& Sound() { return *host_->GetEngine().services.audio; }
     int Heard(const std::string& clip) {
         const auto& h = Sound().Heard();
         return static_cast<int>(std::count_if(h.begin(), h.end(), [&](const Audio::HeardSound& s) { return s.clip == clip; }));
     }
-
-private:
-    std::unique_ptr<Host> host_;
 };
 
 struct Event {
@@ -64,20 +45,13 @@ TEST_P(EventSounds, SoundOnceWhenItHappens) {
     const std::string clip = SoundOf(e.cue).clip;
     ASSERT_EQ(lv.Heard(clip), 0) << "heard before it happened";
     e.act(lv);
-    lv.Run(0.5);
+    lv.RunFor(0.5);
     EXPECT_EQ(lv.Heard(clip), 1);
 }
 
 Inventure& Equipment(Level1& lv) { return lv.Get<Inventure>("Player"); }
 
-// Runs an operation by the name the level's buttons use.
-void Press(Component& c, const std::string& operation) {
-    OperationList ops;
-    c.Operations(ops);
-    for (auto& op : ops.ops)
-        if (operation == op.name) return op.call();
-    FAIL() << c.TypeName() << " has no operation " << operation;
-}
+
 
 INSTANTIATE_TEST_SUITE_P(
     Level1, EventSounds,
@@ -94,14 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
               [](Level1& lv) {
                   auto& hero = lv.Get<DocherInvent>("Player");
                   hero.Open();
-                  Press(hero, "Itme0");
+                  LevelHost::Call(hero, "Itme0");
                   hero.Viborat();
               }},
         Event{"Throw", Cue::Throw,
               [](Level1& lv) {
                   auto& hero = lv.Get<DocherInvent>("Player");
                   hero.Open();
-                  Press(hero, "Itme0");
+                  LevelHost::Call(hero, "Itme0");
                   hero.Vikin();
               }},
         // Draining with the flashlight on, past the warning mark: warned once, not each step.
@@ -109,12 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
               [](Level1& lv) {
                   Equipment(lv).Item1();
                   Equipment(lv).Betere = kLowBattery + 0.2f;
-                  lv.Run(2);
+                  lv.RunFor(2);
               }},
         Event{"Charging", Cue::Charging,
               [](Level1& lv) {
-                  lv.Obj("Player").transform.SetPosition(lv.Obj("ChargingPoint").transform.Position());
-                  lv.Run(0.5);
+                  lv.Find("Player").transform.SetPosition(lv.Find("ChargingPoint").transform.Position());
+                  lv.RunFor(0.5);
               }},
         Event{"Saved", Cue::Saved,
               [](Level1& lv) {

@@ -4,11 +4,9 @@
 
 #include <string>
 
-#include "platform/app/game_files.h"
-#include "platform/app/host.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
-#include "platform/scene/object.h"
+#include "support/level_host.h"
 
 namespace lt::test {
 namespace {
@@ -25,26 +23,20 @@ class AreaAmbience : public ::testing::TestWithParam<Area> {};
 
 TEST_P(AreaAmbience, IsHeardInTheAreaAndFadesFarFromIt) {
     const Area& a = GetParam();
-    HostDef def;
-    def.headless = true;
-    def.echoLog = false;
-    def.levelsDir = GameRoot() + "/levels";
-    Host host(def);
-    host.GetEngine().LoadLevel(a.level);
-    host.Frame(1.0f / 60);
-    GameObject* hero = host.GetScene().Find("Player");
-    GameObject* sound = host.GetScene().Find(a.source);
-    ASSERT_TRUE(hero && sound);
-    const AudioSource& s = *sound->GetComponent<AudioSource>();
-    Audio& audio = *host.GetEngine().services.audio;
+    LevelHost host;
+    host.Load(a.level);
+    host.Frame();
+    GameObject& hero = host.Find("Player");
+    const AudioSource& s = host.Get<AudioSource>(a.source);
+    Audio& audio = host.Sound();
     EXPECT_TRUE(s.loop && s.spatial);
     EXPECT_TRUE(audio.IsPlaying(s));
 
     // The camera, which carries the listener, follows the body within a few frames.
     auto standAt = [&](Vec3 p) {
         for (int f = 0; f < 10; ++f) {
-            hero->transform.SetPosition(p);
-            host.Frame(1.0f / 60);
+            hero.transform.SetPosition(p);
+            host.Frame();
         }
     };
     standAt(a.standing);
