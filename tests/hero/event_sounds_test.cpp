@@ -51,6 +51,14 @@ TEST_P(EventSounds, SoundOnceWhenItHappens) {
 
 Inventure& Equipment(Level1& lv) { return lv.Get<Inventure>("Player"); }
 
+// The bag open at its first slot, which a new game fills.
+DocherInvent& FirstBagItem(Level1& lv) {
+    auto& hero = lv.Get<DocherInvent>("Player");
+    hero.Open();
+    LevelHost::Call(hero, "Itme0");
+    return hero;
+}
+
 
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,20 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
               }},
         Event{"CrowbarIntoHand", Cue::IntoHand, [](Level1& lv) { Equipment(lv).Item2(); }},
         // The bag's first slot holds an item of the new game: taken in hand, then thrown.
-        Event{"BagItemIntoHand", Cue::IntoHand,
-              [](Level1& lv) {
-                  auto& hero = lv.Get<DocherInvent>("Player");
-                  hero.Open();
-                  LevelHost::Call(hero, "Itme0");
-                  hero.Viborat();
-              }},
-        Event{"Throw", Cue::Throw,
-              [](Level1& lv) {
-                  auto& hero = lv.Get<DocherInvent>("Player");
-                  hero.Open();
-                  LevelHost::Call(hero, "Itme0");
-                  hero.Vikin();
-              }},
+        Event{"BagItemIntoHand", Cue::IntoHand, [](Level1& lv) { FirstBagItem(lv).Viborat(); }},
+        Event{"Throw", Cue::Throw, [](Level1& lv) { FirstBagItem(lv).Vikin(); }},
         // Draining with the flashlight on, past the warning mark: warned once, not each step.
         Event{"BatteryLow", Cue::BatteryLow,
               [](Level1& lv) {
