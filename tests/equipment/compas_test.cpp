@@ -41,7 +41,7 @@ TEST(EquipmentCompass, PointsAtTheGoalOrAtFifteenAndBelowAtTheChargingPoint) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.charge) + " facing " + std::to_string(c.heroYaw));
         Inv(lv).Betere = c.charge;
-        lv.Find("Hero").transform.SetEulerAngles({0, c.heroYaw, 0});
+        lv.Find("Player").transform.SetEulerAngles({0, c.heroYaw, 0});
         lv.Frame();
         ASSERT_NE(compass.now.Get(), nullptr);
         EXPECT_EQ(compass.now->name, c.pointsAt);
@@ -52,7 +52,7 @@ TEST(EquipmentCompass, PointsAtTheGoalOrAtFifteenAndBelowAtTheChargingPoint) {
             EXPECT_LT(AngleGap(e.x, 0) + AngleGap(e.y, 0), 0.01f) << needle;
         }
         // Pust looks from the pointed-at object towards the hero.
-        const Vec3 along = lv.Find("Hero").transform.Position() - compass.now->transform.Position();
+        const Vec3 along = lv.Find("Player").transform.Position() - compass.now->transform.Position();
         EXPECT_GT(Dot(lv.Find("Pust").transform.Forward(), along.Normalized()), 0.9999f);
     }
 }

@@ -92,12 +92,12 @@ TEST(EquipmentToolsFollowTheHand, TheFlashlightAlwaysAndTheCrowbarOnlyInHand) {
         LevelHost lv = EquipmentLevel();
         Inv(lv).act = c.act;  // Speed 40: the blend fraction is above 1, so the pose is reached at once
         lv.Frame();
-        const Transform& arm = lv.Find("Hero/Arm").transform;
+        const Transform& arm = lv.Find("Player/Camera/Arm").transform;
         const Transform& flashlight = lv.Find("HandFlashlight").transform;
         const Transform& crowbar = lv.Find("HandCrowbar").transform;
         EXPECT_EQ(Distance(flashlight.Position(), arm.Position()) < 1e-5f, c.flashlightFollows);
         EXPECT_EQ(Angle(flashlight.Rotation(), arm.Rotation()) < 0.1f, c.flashlightFollows);
-        EXPECT_EQ(Distance(crowbar.Position(), lv.Find("Hero/CrowbarPoint").transform.Position()) < 1e-5f,
+        EXPECT_EQ(Distance(crowbar.Position(), lv.Find("Player/Camera").transform.Position()) < 1e-5f,
                   c.crowbarFollows);
         EXPECT_EQ(Angle(crowbar.Rotation(), arm.Rotation()) < 0.1f, c.crowbarFollows);
     }
@@ -111,7 +111,7 @@ TEST(EquipmentToolsFollowTheHand, TheRotationBlendGrowsWithTheSquareOfSpeed) {
         LevelHost lv = EquipmentLevel();
         Inv(lv).Speed = speed;
         const Quat start = lv.Find("HandFlashlight").transform.Rotation();
-        const Quat target = lv.Find("Hero/Arm").transform.Rotation();
+        const Quat target = lv.Find("Player/Camera/Arm").transform.Rotation();
         const float total = Angle(start, target);
         lv.Frame(dt);
         const float turned = Angle(start, lv.Find("HandFlashlight").transform.Rotation());

@@ -29,7 +29,7 @@ TEST(EquipmentHealth, TheBarShowsHealsAndZeroOrLessCallsTheDeathHandler) {
         Inventure& inv = Inv(lv);
         inv.Heals = c.heals;
         lv.Frame();
-        EXPECT_FLOAT_EQ(lv.Get<Image>("Canvas/Health").fillAmount, c.heals / 100);
+        EXPECT_FLOAT_EQ(lv.Get<Image>("Canvas/HandHealth").fillAmount, c.heals / 100);
         EXPECT_EQ(DeathShown(lv), c.dies);
         EXPECT_EQ(lv.Get<PlayerMoveController>("Body").sp == 0, c.dies);
         EXPECT_EQ(inv.Died, !c.dies);
@@ -57,7 +57,7 @@ TEST(EquipmentHealth, TheDeathCallIsMadeOnceUntilGodRearmsIt) {
     EXPECT_FLOAT_EQ(inv.Heals, 100);
     EXPECT_TRUE(inv.Died);
     lv.Frame();
-    EXPECT_FLOAT_EQ(lv.Get<Image>("Canvas/Health").fillAmount, 1);
+    EXPECT_FLOAT_EQ(lv.Get<Image>("Canvas/HandHealth").fillAmount, 1);
     EXPECT_FALSE(DeathShown(lv));
     inv.Damag(-10);  // no bound either way
     EXPECT_FLOAT_EQ(inv.Heals, 110);

@@ -14,36 +14,25 @@
 #include "platform/services/simulated_video_adverts.h"
 #include "platform/store/store.h"
 #include "presentation/plezz.h"
+#include "support/hero_scene.h"
 #include "support/level_host.h"
 
 namespace lt::test {
 
-inline constexpr const char* kDeathLevel = R"({"objects": [
-  {"name": "Floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [40, 1, 40]}]},
-  {"name": "Hero", "tag": "Player", "position": [0, 1, 0], "components": [
-    {"type": "RigidBody", "mass": 70, "freezeRotationX": true, "freezeRotationY": true, "freezeRotationZ": true},
-    {"type": "CapsuleCollider", "radius": 0.3, "height": 1.73},
-    {"type": "PlayerMoveController", "leftController": "Canvas/Walk", "rightController": "Canvas/Look",
-     "speedMovements": 4.5, "Cam": "Hero/Camera", "vzr": "Hero"},
-    {"type": "Inventure", "Hp": "Canvas/Health", "gmo": "Death"},
-    {"type": "Vozvrat"}],
-   "children": [{"name": "Camera", "position": [0, 0.611, 0], "components": [
-     {"type": "RigidBody", "isKinematic": true, "useGravity": false}, {"type": "Camera"}]}]},
+inline const std::string kDeathLevel = HeroScene({.position = "[0, 1, 0]", .state = false, .equipment = true,
+    .deathHandler = "Death", .objects = R"(
   {"name": "Pit", "position": [8, -4, 0], "components": [
     {"type": "BoxCollider", "isTrigger": true, "size": [3, 2, 3]},
-    {"type": "DiedColider", "gm": "Death", "Player": "Hero", "plat": "Parking/Spot", "rb": "Hero"}]},
+    {"type": "DiedColider", "gm": "Death", "Player": "Player", "plat": "Parking/Spot", "rb": "Player"}]},
   {"name": "Crate", "position": [8, -1, 0], "components": [
     {"type": "RigidBody", "mass": 5}, {"type": "BoxCollider", "size": [0.5, 0.5, 0.5]}]},
   {"name": "Parking", "position": [0, -9, 0], "components": [{"type": "BoxCollider", "size": [4, 1, 4]}],
    "children": [{"name": "Spot", "position": [0, 1.5, 0]}]},
   {"name": "Respawn", "position": [-6, 1, 2]},
-  {"name": "Death", "components": [{"type": "GameOver", "trResp": "Respawn", "Player": "Hero",
-    "Smert": "Canvas/DeathScreen", "plc": "Hero", "inv": "Hero", "pl": "Canvas/Rating",
-    "adN": "Canvas/NoclipOffer", "gdN": "Canvas/NoclipControl", "adL": "Canvas/LightOffer", "gdL": "Canvas/LightControl"}]},
-  {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-    {"name": "Walk", "components": [{"type": "Rect"}, {"type": "Joystick", "side": "left"}]},
-    {"name": "Look", "components": [{"type": "Rect"}, {"type": "Joystick", "side": "right"}]},
-    {"name": "Health", "components": [{"type": "Rect"}, {"type": "Image"}]},
+  {"name": "Death", "components": [{"type": "GameOver", "trResp": "Respawn", "Player": "Player",
+    "Smert": "Canvas/DeathScreen", "plc": "Player", "inv": "Player", "pl": "Canvas/Rating",
+    "adN": "Canvas/NoclipOffer", "gdN": "Canvas/NoclipControl", "adL": "Canvas/LightOffer", "gdL": "Canvas/LightControl"}]})",
+    .canvas = R"(
     {"name": "DeathScreen", "active": false, "components": [{"type": "Rect"}, {"type": "Image"}], "children": [
       {"name": "NewGame", "components": [{"type": "Rect"}, {"type": "Image"},
         {"type": "Button", "onClick": ["Death:GameOver.NewGame"]}]},
@@ -65,8 +54,7 @@ inline constexpr const char* kDeathLevel = R"({"objects": [
         {"name": "Later", "components": [{"type": "Rect"}, {"type": "Button", "onClick": ["Canvas/Rating:Plezz.Pothe"]}],
          "children": [{"name": "Text", "components": [{"type": "Rect"}, {"type": "Text"}]}]},
         {"name": "Never", "components": [{"type": "Rect"}, {"type": "Button", "onClick": ["Canvas/Rating:Plezz.Never"]}],
-         "children": [{"name": "Text", "components": [{"type": "Rect"}, {"type": "Text"}]}]}]}]}]}
-]})";
+         "children": [{"name": "Text", "components": [{"type": "Rect"}, {"type": "Text"}]}]}]}]})"});
 
 // The level above (or another) on the shared host, taken for level 1.
 inline void LoadDeathLevel(LevelHost& rig, const std::string& json = kDeathLevel) { rig.LoadText(json, 1); }
@@ -77,9 +65,9 @@ inline void SettleDeathLevel(LevelHost& rig) {
 }
 
 inline GameOver& DeathHandler(LevelHost& rig) { return rig.Get<GameOver>("Death"); }
-inline Inventure& HandEquipment(LevelHost& rig) { return rig.Get<Inventure>("Hero"); }
-inline PlayerMoveController& Movement(LevelHost& rig) { return rig.Get<PlayerMoveController>("Hero"); }
+inline Inventure& HandEquipment(LevelHost& rig) { return rig.Get<Inventure>("Player"); }
+inline PlayerMoveController& Movement(LevelHost& rig) { return rig.Get<PlayerMoveController>("Player"); }
 inline Plezz& RatingPrompt(LevelHost& rig) { return rig.Get<Plezz>("Canvas/Rating"); }
-inline Vec3 HeroAt(LevelHost& rig) { return rig.Find("Hero").transform.Position(); }
+inline Vec3 HeroAt(LevelHost& rig) { return rig.Find("Player").transform.Position(); }
 
 }  // namespace lt::test

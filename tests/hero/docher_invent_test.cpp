@@ -75,7 +75,7 @@ TEST_F(PickUp, AHitOnAnythingElseEmptiesTheSlotList) {
     Pick("Fonar");
     ASSERT_EQ(State().cot, 1);
     // A crate on the item layer: the list empties though nothing is picked up.
-    Find("Items/Crate").transform.SetPosition(Eye() + Vec3{0, 0, 1.2f});
+    Find("Crate").transform.SetPosition(Eye() + Vec3{0, 0, 1.2f});
     Frames(3);
     EXPECT_EQ(State().cot, 0);
     EXPECT_EQ(State().Tt.items[0].Get(), nullptr);

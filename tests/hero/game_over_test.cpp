@@ -46,7 +46,7 @@ TEST(GameOver, APitKillsTheHeroAndParksHimOnItsPlatform) {
     // The crate has fallen through the pit by now: only the hero dies there.
     ASSERT_LT(rig.Find("Crate").transform.Position().y, -6);
     EXPECT_FALSE(rig.ActiveSelf("Canvas/DeathScreen"));
-    rig.Find("Hero").transform.SetPosition(kPit);
+    rig.Find("Player").transform.SetPosition(kPit);
     rig.Seconds(0.1f);
 
     EXPECT_TRUE(rig.ActiveSelf("Canvas/DeathScreen"));
@@ -76,7 +76,7 @@ TEST(GameOver, SecondChanceRevivesOnlyAfterAFinishedVideo) {
         LevelHost rig;
         SettleDeathLevel(rig);
         if (c.death == ByHealth) HandEquipment(rig).Heals = 0;
-        else rig.Find("Hero").transform.SetPosition(kPit);
+        else rig.Find("Player").transform.SetPosition(kPit);
         rig.Seconds(0.5f);
         ASSERT_TRUE(rig.ActiveSelf("Canvas/DeathScreen"));
         const Vec3 fell = HeroAt(rig);

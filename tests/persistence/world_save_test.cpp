@@ -13,6 +13,7 @@
 #include "engine_fixture.h"
 #include "hero/docher_invent.h"
 #include "persistence/keys.h"
+#include "support/hero_scene.h"
 #include "support/level_host.h"
 #include "platform/level/level_loader.h"
 #include "platform/math/numbers.h"
@@ -25,36 +26,9 @@ namespace lt {
 namespace {
 using test::LevelHost;
 
-// A fresh game level: the hero with his hand and head anchors, the four items lying
-// loose, the hero state with its six slot pictures.
-constexpr const char* kLevel = R"({"objects": [
-  {"name": "Floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [60, 1, 60]}]},
-  {"name": "Hero", "tag": "Player", "position": [2, 1, 3], "components": [
-    {"type": "RigidBody", "freezeRotationX": true, "freezeRotationY": true, "freezeRotationZ": true},
-    {"type": "CapsuleCollider", "radius": 0.3, "height": 1.73}],
-   "children": [{"name": "Camera", "position": [0, 0.611, 0], "children": [
-     {"name": "Arm", "position": [0.3, -0.3, 0.5]}, {"name": "Head", "position": [0, 0.1, 0]}]}]},
-  {"name": "Lom", "layer": 10, "position": [5, 0.5, 5], "components": [
-    {"type": "RigidBody"}, {"type": "CapsuleCollider", "radius": 0.05, "height": 0.9}]},
-  {"name": "Fonar", "layer": 10, "position": [6, 0.5, 5], "components": [
-    {"type": "RigidBody"}, {"type": "MeshCollider", "mesh": "box", "convex": true}]},
-  {"name": "Vodka", "layer": 10, "position": [7, 0.5, 5], "components": [
-    {"type": "RigidBody"}, {"type": "MeshCollider", "mesh": "cylinder", "convex": true}]},
-  {"name": "skotch", "layer": 10, "position": [8, 0.5, 5], "components": [
-    {"type": "RigidBody"}, {"type": "MeshCollider", "mesh": "cylinder", "convex": true}]},
-  {"name": "State", "components": [{"type": "DocherInvent",
-    "item": ["Canvas/S0", "Canvas/S1", "Canvas/S2", "Canvas/S3", "Canvas/S4", "Canvas/S5"],
-    "icon": ["icons/empty.png", "icons/flashlight.png", "icons/crowbar.png", "icons/bottle.png", "icons/tape.png"],
-    "Arm": "Hero/Camera/Arm", "HedD": "Hero/Camera/Head", "Scen": 1,
-    "itemSave": ["Lom", "Fonar", "Vodka", "skotch"], "PlayerGame": "Hero", "Heps": 100}]},
-  {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-    {"name": "S0", "components": [{"type": "Rect"}, {"type": "Image"}]},
-    {"name": "S1", "components": [{"type": "Rect"}, {"type": "Image"}]},
-    {"name": "S2", "components": [{"type": "Rect"}, {"type": "Image"}]},
-    {"name": "S3", "components": [{"type": "Rect"}, {"type": "Image"}]},
-    {"name": "S4", "components": [{"type": "Rect"}, {"type": "Image"}]},
-    {"name": "S5", "components": [{"type": "Rect"}, {"type": "Image"}]}]}
-]})";
+// A fresh game level: the shared hero scene with the four items lying loose.
+const std::string kLevel = test::HeroScene({.position = "[2, 1, 3]", .movement = false, .itemsAt = {5, 0.5f, 5},
+                                            .floatingItems = false});
 
 struct TempDirectory {
     TempDirectory() {
@@ -85,8 +59,8 @@ GameObject& Named(LevelHost& rig, const std::string& path) {
         if (o->name == path) return *o;
     throw std::runtime_error("no object " + path);
 }
-DocherInvent& State(LevelHost& rig) { return rig.Get<DocherInvent>("State"); }
-Transform& HandOf(LevelHost& rig) { return Named(rig, "Hero/Camera/Arm").transform; }
+DocherInvent& State(LevelHost& rig) { return rig.Get<DocherInvent>("Player"); }
+Transform& HandOf(LevelHost& rig) { return Named(rig, "Player/Camera/Arm").transform; }
 // Saves through the loop's guard, as the confirmation button's call runs.
 void SaveInto(LevelHost& rig, int slot) {
     State(rig).Saver = slot;
@@ -116,12 +90,12 @@ void Arrange(LevelHost& rig) {
     lom.transform.SetParent(&HandOf(rig), true);
     lom.layer = DocherInvent::kHeldLayer;
     GameObject& fonar = Named(rig, "Fonar");
-    fonar.transform.SetParent(&Named(rig, "Hero/Camera/Head").transform, true);
+    fonar.transform.SetParent(&Named(rig, "Player/Camera/HedD").transform, true);
     fonar.layer = DocherInvent::kHeldLayer;
     Named(rig, "Vodka").transform.SetPosition({1.23456f, 0.9996f, -7.0004f});
     Named(rig, "Vodka").transform.SetEulerAngles({10.12345f, 45.6789f, 0});
     Named(rig, "skotch").transform.SetPosition({-3.5f, 0.25f, 12});
-    GameObject& hero = Named(rig, "Hero");
+    GameObject& hero = Named(rig, "Player");
     hero.transform.SetPosition({4.56789f, 1.0001f, -2.22222f});
     hero.transform.SetEulerAngles({10, 123.45678f, 5});  // a tilt the save does not keep
     State(rig).Heps = 57.123456f;
@@ -131,7 +105,7 @@ TEST(WorldSave, SavingWritesTheSlotRecord) {
     LevelHost rig;
     StartSaveLevel(rig);
     Arrange(rig);
-    const float yaw = Named(rig, "Hero").transform.EulerAngles().y;
+    const float yaw = Named(rig, "Player").transform.EulerAngles().y;
     const Vec3 bottleAngles = Named(rig, "Vodka").transform.EulerAngles();
     SaveInto(rig, 3);
 
@@ -180,7 +154,7 @@ TEST(WorldSave, LoadingRestoresTheHeroAndEveryItem) {
     DocherInvent& st = State(rig);
     EXPECT_EQ(st.saveVers, 3);
     EXPECT_EQ(st.Heps, 57.123456f);
-    Transform& hero = Named(rig, "Hero").transform;
+    Transform& hero = Named(rig, "Player").transform;
     EXPECT_EQ(hero.Position(), (Vec3{4.568f, 1.0f, -2.222f}));
     const Vec3 e = hero.EulerAngles();
     EXPECT_NEAR(e.x, 0, 1e-3f) << "a pure yaw";
@@ -213,7 +187,7 @@ TEST(WorldSave, LoadingRestoresTheHeroAndEveryItem) {
     EXPECT_EQ(vodka.transform.Position(), (Vec3{1.235f, 1.0f, -7.0f}));
     EXPECT_NEAR(vodka.transform.EulerAngles().y, 45.679f, 2e-3f);
     EXPECT_EQ(vodka.layer, DocherInvent::kLooseLayer);
-    EXPECT_EQ(vodka.transform.Parent(), nullptr);
+    EXPECT_EQ(vodka.transform.Parent(), &Named(rig, "Items").transform) << "where the loose items lie";
     EXPECT_TRUE(vodka.ActiveSelf());
     EXPECT_EQ(Named(rig, "skotch").transform.Position(), (Vec3{-3.5f, 0.25f, 12}));
 
@@ -226,8 +200,8 @@ TEST(WorldSave, ASlotWithoutKeysPutsTheHeroAtTheOriginAndEveryItemInTheHand) {
     rig.GetStore().SetString(keys::kSlotRequest, keys::SlotRequest(5));
     StartSaveLevel(rig);
     EXPECT_EQ(State(rig).Heps, 0);
-    EXPECT_EQ(Named(rig, "Hero").transform.Position(), (Vec3{0, 0, 0}));
-    EXPECT_NEAR(Named(rig, "Hero").transform.EulerAngles().y, 0, 1e-3f);
+    EXPECT_EQ(Named(rig, "Player").transform.Position(), (Vec3{0, 0, 0}));
+    EXPECT_NEAR(Named(rig, "Player").transform.EulerAngles().y, 0, 1e-3f);
     for (const char* item : kItems) {
         SCOPED_TRACE(item);
         EXPECT_EQ(Named(rig, item).transform.Parent(), &HandOf(rig));

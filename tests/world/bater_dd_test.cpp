@@ -18,7 +18,7 @@ TEST(ChargingPoint, ChargesWhileTheHeroIsInsideAndDropsItsPropWhenHeLeaves) {
     Inventure& inv = Inv(lv);
     inv.Betere = 10;
     RigidBody& cell = lv.Get<RigidBody>("Cell");
-    Transform& hero = lv.Find("Hero").transform;
+    Transform& hero = lv.Find("Player").transform;
 
     hero.SetPosition({10, 1, 0});
     ASSERT_TRUE(lv.RunUntil([&] { return inv.PlBeter; }, 0.2, 0.02f));
@@ -50,7 +50,7 @@ TEST(ChargingPoint, IgnoresBodiesNotTaggedPlayer) {
     LevelHost lv = EquipmentLevel();
     lv.Frame();
     lv.Step();
-    GameObject& hero = lv.Find("Hero");
+    GameObject& hero = lv.Find("Player");
     hero.tag = "Untagged";
     hero.transform.SetPosition({10, 1, 0});
     lv.RunFixed(0.5, 0.1f);

@@ -24,7 +24,7 @@ TEST(DarkScare, PlacesTheFigureDiagonallyInADrawnQuadrantAndBand) {
         SCOPED_TRACE(seed);
         LevelHost lv = EquipmentLevel("", seed);
         lv.Frame();
-        lv.Find("Hero").transform.SetPosition(hero);
+        lv.Find("Player").transform.SetPosition(hero);
         GameObject& figure = lv.Find("DarkScare/Figure");
         ASSERT_FALSE(figure.ActiveSelf());
         LevelHost::Call(lv.Get<ScremDark>("DarkScare"), "SetScrim");
@@ -42,7 +42,7 @@ TEST(DarkScare, PlacesTheFigureDiagonallyInADrawnQuadrantAndBand) {
         // Called again, it places the figure anew around where the hero is now.
         const Vec3 before = figure.transform.Position();
         const Vec3 moved{-8, 1.5f, 6};
-        lv.Find("Hero").transform.SetPosition(moved);
+        lv.Find("Player").transform.SetPosition(moved);
         LevelHost::Call(lv.Get<ScremDark>("DarkScare"), "SetScrim");
         const Vec3 again = figure.transform.Position() - moved;
         EXPECT_NE(figure.transform.Position(), before);
@@ -67,7 +67,7 @@ TEST(DarkScare, HidesTheFigureInTheNextStepWhenTooCloseOrTooFar) {
         GameObject& figure = lv.Find("DarkScare/Figure");
         figure.SetActive(true);
         const Vec3 diagonal = Vec3{1, 0.5f, -1}.Normalized();
-        figure.transform.SetPosition(lv.Find("Hero").transform.Position() + diagonal * c.distance);
+        figure.transform.SetPosition(lv.Find("Player").transform.Position() + diagonal * c.distance);
         lv.Step();
         EXPECT_EQ(figure.ActiveSelf(), c.stays);
     }
@@ -81,7 +81,7 @@ TEST(DarkScare, AShownFigureStaysUntilTheHeroWalksUpToIt) {
     figure.SetActive(true);
     lv.RunFixed(1, 0.1f);
     EXPECT_TRUE(figure.ActiveSelf());
-    lv.Find("Hero").transform.SetPosition({0, 1, 8.5f});
+    lv.Find("Player").transform.SetPosition({0, 1, 8.5f});
     lv.Step();
     EXPECT_FALSE(figure.ActiveSelf());
 }
