@@ -12,6 +12,7 @@
 #include "menus/panel_toggle.h"
 #include "menus/setings.h"
 #include "menus/start_settings.h"
+#include "menus/volume_bar.h"
 #include "platform/scene/registry.h"
 
 namespace lt {
@@ -34,6 +35,7 @@ void RegisterMenusComponents(ComponentRegistry& registry) {
     registry.Add<EveryFrame>();
     registry.Add<OpenLevel>();
     registry.Add<StartSettings>();
+    registry.Add<VolumeBar>();
 }
 
 }  // namespace lt

@@ -152,3 +152,25 @@ INSTANTIATE_TEST_SUITE_P(Level3, LookAroundLanguage, ::testing::ValuesIn(kLangua
 
 }  // namespace
 }  // namespace lt::test
+
+namespace lt::test {
+namespace {
+
+TEST(MainMenuSpider, ClimbsItsThreadUpAndDownBehindTheMenu) {
+    LevelHost host;
+    host.GetStore().SetString(keys::kPrivacyPolicy, "Yes");
+    host.GetStore().SetString(keys::kLanguage, "RU");
+    OpenMainMenu(host);
+    const Transform& spider = host.Find("Spider/Body").transform;
+    float low = 9, high = -9;
+    for (int i = 0; i < 8 * 60; ++i) {
+        host.Frames();
+        low = std::min(low, spider.LocalPosition().y);
+        high = std::max(high, spider.LocalPosition().y);
+    }
+    EXPECT_NEAR(low, 0, 0.05f);
+    EXPECT_NEAR(high, 0.6f, 0.05f);
+}
+
+}  // namespace
+}  // namespace lt::test
