@@ -2,16 +2,22 @@
 // event of his equipment sounds once, when it happens, and not before.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "equipment/inventure.h"
 #include "hero/docher_invent.h"
 #include "persistence/keys.h"
 #include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/store/store.h"
 #include "presentation/event_sounds.h"
+#include "platform/store/test_vfs.h"
 #include "support/level_host.h"
 
 namespace lt::test {
@@ -93,6 +99,56 @@ INSTANTIATE_TEST_SUITE_P(
                   hero.Savet();
               }}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// The volume setting is the master volume of everything: the events, the buttons and the
+// ambience alike.
+TEST(SoundVolume, ScalesEventsButtonsAndAmbience) {
+    auto heardAt = [](float volume) {
+        LevelHost lv;
+        lv.GetStore().SetFloat(keys::kSoundVolume, volume);
+        lv.GetStore().SetString(keys::kSlotRequest, keys::kNewGameRequest);
+        lv.Load(1);
+        lv.RunFor(0.5);
+        lv.Press("Canvas/Equipment/FlashlightButton");
+        lv.RunFor(0.1);
+        float flashlight = -1, click = -1;
+        for (const auto& h : lv.Sound().Heard()) {
+            if (h.clip == SoundOf(Cue::FlashlightOn).clip) flashlight = h.gain;
+            if (h.clip == "click.ogg") click = h.gain;
+        }
+        const float hum = lv.Sound().EffectiveVolume(lv.Get<AudioSource>("Ambience/LabHum"));
+        return std::vector<float>{flashlight, click, hum};
+    };
+    const std::vector<float> full = heardAt(1), half = heardAt(0.5f);
+    for (std::size_t i = 0; i < full.size(); ++i) {
+        EXPECT_GT(full[i], 0) << "sound " << i;
+        EXPECT_NEAR(half[i], full[i] / 2, 1e-4) << "sound " << i;
+    }
+}
+
+// With saving off (here a full disk) the save cannot be kept: no chime says it was.
+TEST(SaveChime, IsNotHeardWhenSavingIsOff) {
+    const std::string data = ::testing::TempDir() + "/lintara_save_chime_" + std::to_string(getpid());
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    {
+        TestVfs vfs;
+        vfs.SetDiskFull(true);
+        LevelHostDef def;
+        def.dataDir = data;
+        LevelHost lv(def);
+        ASSERT_FALSE(lv.GetStore().Saving());
+        lv.GetStore().SetString(keys::kSlotRequest, keys::kNewGameRequest);
+        lv.Load(1);
+        lv.RunFor(0.5);
+        auto& hero = lv.Get<DocherInvent>("Player");
+        hero.Saver = 2;
+        hero.Savet();
+        lv.RunFor(0.5);
+        EXPECT_EQ(lv.Calls(std::string("play ") + SoundOf(Cue::Saved).clip), 0);
+    }
+    std::filesystem::remove_all(data);
+}
 
 }  // namespace
 }  // namespace lt::test
