@@ -24,9 +24,13 @@ std::string PointTerm(int i, bool spot) {
     s += "        float t2 = min(d2 * uLightPosition" + k + ".w, 1.0);\n";
     s += "        float window = 1.0 - t2;\n";
     s += "        float f = window * window / (1.0 + 8.0 * t2) * max(dot(n, toLight), 0.0) * inv;\n";
-    if (spot)
-        s += "        f *= clamp((dot(toLight, -uLightDirection" + k + ".xyz) * inv - uLightCone" + k + ".x) * uLightCone" + k +
-             ".y, 0.0, 1.0);\n";
+    // A spot fades smoothly from its bright core to nothing at the cone's edge, so a
+    // beam shows as a soft pool rather than a hard-edged disc.
+    if (spot) {
+        s += "        float edge = clamp((dot(toLight, -uLightDirection" + k + ".xyz) * inv - uLightCone" + k + ".x) * uLightCone" +
+             k + ".y, 0.0, 1.0);\n";
+        s += "        f *= edge * edge * (3.0 - 2.0 * edge);\n";
+    }
     s += "        light += uLightColor" + k + " * f;\n";
     s += "    }\n";
     return s;

@@ -21,6 +21,9 @@ namespace lt {
 
 namespace {
 
+// The share of a spot's half-angle lit at full strength; outside it the light fades out.
+constexpr float kSpotCore = 0.4f;
+
 struct SubDraw {
     const DrawItem* item;
     std::uint32_t subMesh;
@@ -69,7 +72,8 @@ void PickLights(const std::vector<Light*>& lights, const DrawItem& item, int lim
         float* c = &out.colour[i * 3];
         c[0] = l.color.r * l.intensity; c[1] = l.color.g * l.intensity; c[2] = l.color.b * l.intensity;
         float half = Clamp(l.spotAngle * 0.5f, 0.5f, 89.5f) * kDegToRad;
-        float cosOuter = std::cos(half), cosInner = std::cos(half * 0.8f);  // soft outer fifth of the cone
+        // The full brightness only in the inner 40% of the cone; the rest is the soft edge.
+        float cosOuter = std::cos(half), cosInner = std::cos(half * kSpotCore);
         out.cone[i * 2] = cosOuter;
         out.cone[i * 2 + 1] = 1.0f / std::max(cosInner - cosOuter, 1e-4f);
     }

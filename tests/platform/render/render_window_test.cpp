@@ -120,6 +120,31 @@ TEST_F(RenderWindow, ASpotLightLightsItsConeAndLeavesTheRestToAmbient) {
     EXPECT_NEAR(At(DrawFrame(), 0.5f, 0.5f).Brightness(), 0.05f, 0.02f);
 }
 
+TEST_F(RenderWindow, ASpotBeamFadesTowardsItsEdgeAndWithDistance) {
+    AddCamera({0, 0, 0});
+    AddSettings({0.02f, 0.02f, 0.02f, 1});
+    MeshRenderer& wall = AddMesh("Wall", "box", {0, 0, 3.5f}, {30, 30, 1});
+    Light& torch = AddLight(Light::Spot, {0, 0, 0}, {}, 1.5f, 12);
+    torch.spotAngle = 40;
+    Bitmap b = DrawFrame();
+    // From the centre to past the edge the wall only darkens, through a band of in-between
+    // shades rather than one step from lit to ambient.
+    float previous = 2;
+    int between = 0;
+    float centre = At(b, 0.5f, 0.5f).Brightness();
+    for (float fx = 0.5f; fx <= 0.9f; fx += 0.01f) {
+        float now = At(b, fx, 0.5f).Brightness();
+        EXPECT_LE(now, previous + 0.01f) << "at " << fx;
+        if (now > 0.15f * centre && now < 0.85f * centre) ++between;
+        previous = now;
+    }
+    EXPECT_GE(between, 5) << "no soft edge";
+    EXPECT_NEAR(previous, 0.02f, 0.02f);
+    // Twice as far the same beam lights the wall much less.
+    wall.Trans().SetPosition({0, 0, 7.5f});
+    EXPECT_LT(At(DrawFrame(), 0.5f, 0.5f).Brightness(), 0.5f * centre);
+}
+
 TEST_F(RenderWindow, LightsOfEveryKindAddUpInAnyMix) {
     // Each mix of kinds draws with a program of its own; every light must count once.
     renderer_->SetQuality(5);  // eight lights an object
