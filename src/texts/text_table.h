@@ -95,6 +95,12 @@ inline constexpr TextRow kTextRows[] = {
     {"game.newGame", "НОВАЯ\nИГРА", "NEW\nGAME"},
     {"game.secondChance", "ВТОРОЙ ШАНС\nADS", "SECOND CHANCE\nADS"},
 
+    // The simulated adverts' overlay: its title over the seconds left, and its buttons.
+    {"advert.title", "Реклама", "Advertisement"},
+    {"advert.skip", "Пропустить", "Skip"},
+    {"advert.visit", "Перейти к рекламодателю", "Visit the advertiser"},
+    {"advert.rewardEarned", "Награда получена", "Reward earned"},
+
     // Picture quality, lowest first.
     {"quality.0", "ОЧЕНЬ ПЛОХАЯ", "VERY BAD"},
     {"quality.1", "ПЛОХАЯ", "BAD"},

@@ -43,9 +43,12 @@ Host::Host(HostDef def) : def_(std::move(def)) {
     ui_ = std::make_unique<UiSystem>();
     audio_ = std::make_unique<Audio>(def_.headless, &engine_->diag);
     renderer_ = std::make_unique<Renderer>(window_.get());
-    video_ = std::make_unique<SimulatedVideoAdverts>(SimulatedVideoDef::FromSettings(engine_->app.Settings(), def_.headless), &advertDecision_);
+    SimulatedVideoDef videoDef = SimulatedVideoDef::FromSettings(engine_->app.Settings(), def_.headless);
+    videoDef.wording = def_.advertWording;
+    video_ = std::make_unique<SimulatedVideoAdverts>(std::move(videoDef), &advertDecision_);
     SimulatedAdNetworkDef adsDef;
     adsDef.headless = def_.headless;
+    adsDef.wording = def_.advertWording;
     ads_ = std::make_unique<SimulatedAdNetwork>(adsDef, &advertDecision_);
     Services& s = engine_->services;
     s.physics = physics_.get();

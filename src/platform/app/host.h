@@ -8,6 +8,7 @@
 #include "platform/app/script.h"
 #include "platform/loop/engine.h"
 #include "platform/services/advert_decision.h"
+#include "platform/services/advert_overlay.h"
 
 namespace lt {
 
@@ -29,6 +30,7 @@ struct HostDef {
     std::string dataDir;         // no file store (memory only) when empty
     std::string settingsFile;    // assets/build-settings.json of the game when empty
     bool echoLog = true;
+    AdvertWordingSource advertWording;  // the advert overlays' words; English when not given
 };
 
 class Host {

@@ -77,8 +77,9 @@ std::string RecordHeader(const RunOptions& o) {
     return h + "\n# (with the same data folder as the recorded run, in the state it was in then)";
 }
 
-int Run(const RunOptions& o) {
+int Run(const RunOptions& o, const GameHooks& hooks) {
     HostDef def;
+    def.advertWording = hooks.advertWording;
     def.headless = o.headless;
     def.width = o.width;
     def.height = o.height;
@@ -141,9 +142,9 @@ int Run(const RunOptions& o) {
 
 }  // namespace
 
-int RunGame(const RunOptions& o) {
+int RunGame(const RunOptions& o, const GameHooks& hooks) {
     try {
-        return Run(o);
+        return Run(o, hooks);
     } catch (const LevelError& e) {
         std::fprintf(stderr, "lintara: level file problem: %s\n", e.what());
     } catch (const ScriptError& e) {
@@ -154,7 +155,7 @@ int RunGame(const RunOptions& o) {
     return 1;
 }
 
-int RunGameMain(int argc, char** argv) {
+int RunGameMain(int argc, char** argv, const GameHooks& hooks) {
     std::vector<std::string> args(argv + 1, argv + argc);
     RunOptions o;
     try {
@@ -163,7 +164,7 @@ int RunGameMain(int argc, char** argv) {
         std::fprintf(stderr, "lintara: %s\n%s", e.what(), Usage());
         return 2;
     }
-    return RunGame(o);
+    return RunGame(o, hooks);
 }
 
 }  // namespace lt

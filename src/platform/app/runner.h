@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/advert_overlay.h"
+
 namespace lt {
 
 struct RunOptions {
@@ -33,10 +35,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What the game hands the platform when it starts.
+struct GameHooks {
+    AdvertWordingSource advertWording;  // the simulated adverts' words in the player's language
+};
+
 RunOptions ParseOptions(const std::vector<std::string>& args);
 const char* Usage();
 // Runs the game; returns the process exit code. Errors are printed, never thrown.
-int RunGame(const RunOptions& options);
-int RunGameMain(int argc, char** argv);
+int RunGame(const RunOptions& options, const GameHooks& hooks = {});
+int RunGameMain(int argc, char** argv, const GameHooks& hooks = {});
 
 }  // namespace lt

@@ -8,10 +8,6 @@
 #include "platform/loop/time.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 
 namespace lt {
@@ -238,65 +234,23 @@ void SimulatedAdNetwork::OnLevelUnloading(Scene&) {
 
 // ---- The overlay, in a window ----
 
-namespace {
-void Stretch(Rect& r) {
-    r.SetAnchorMin({0, 0});
-    r.SetAnchorMax({1, 1});
-    r.SetOffsetMin({0, 0});
-    r.SetOffsetMax({0, 0});
-}
-
-void AddButton(Scene& scene, GameObject& parent, const char* name, const char* caption, Vec2 anchor, Vec2 size, Vec2 at,
-               std::function<void()> onPress) {
-    GameObject& button = scene.CreateObject(name, &parent);
-    Rect& r = button.AddComponent<Rect>();
-    r.SetAnchorMin(anchor);
-    r.SetAnchorMax(anchor);
-    r.SetPivot(anchor);
-    r.SetSizeDelta(size);
-    r.SetAnchoredPosition(at);
-    button.AddComponent<Image>().color = {0.25f, 0.25f, 0.28f, 0.95f};
-    button.AddComponent<Button>().AddListener(std::move(onPress));
-    GameObject& text = scene.CreateObject("Text", &button);
-    Stretch(text.AddComponent<Rect>());
-    Text& t = text.AddComponent<Text>();
-    t.text = caption;
-    t.fontSize = 40;
-    t.SetAlign(TextAlign::MiddleCenter);
-    t.raycastTarget = false;
-}
-}  // namespace
-
 void SimulatedAdNetwork::BuildOverlay(Scene& scene, Playing& p) {
-    GameObject& root = scene.CreateObject("NetworkAdvert");
-    root.AddComponent<Canvas>().sortOrder = kOverlaySortOrder;
-    GameObject& screen = scene.CreateObject("Screen", &root);
-    Stretch(screen.AddComponent<Rect>());
-    screen.AddComponent<Image>().color = {0.03f, 0.03f, 0.05f, 1};  // takes every touch under it
-
-    GameObject& label = scene.CreateObject("Label", &root);
-    Stretch(label.AddComponent<Rect>());
-    Text& text = label.AddComponent<Text>();
-    text.fontSize = 44;
-    text.color = {0.9f, 0.9f, 0.9f, 1};
-    text.SetAlign(TextAlign::MiddleCenter);
-    text.raycastTarget = false;
-
-    AddButton(scene, root, "Close", "✕", {1, 1}, {110, 110}, {-32, -32}, [this] { pressed_ = Press::Close; });
-    AddButton(scene, root, "Visit", "Visit the advertiser", {0.5f, 0}, {520, 96}, {0, 48}, [this] { pressed_ = Press::Leave; });
-    p.overlay = &root;
-    p.label = &label;
+    p.words = def_.wording ? def_.wording(*scene.Svc().store) : AdvertWording{};
+    AdvertOverlay overlay = BuildAdvertOverlay(
+        scene, "NetworkAdvert", kOverlaySortOrder,
+        {{"Close", "✕", {1, 1}, {110, 110}, {-32, -32}, [this] { pressed_ = Press::Close; }},
+         {"Visit", p.words.visit, {0.5f, 0}, {680, 96}, {0, 48}, [this] { pressed_ = Press::Leave; }}});
+    p.overlay = overlay.root;
+    p.label = overlay.caption;
     UpdateOverlay(p);
 }
 
 void SimulatedAdNetwork::UpdateOverlay(Playing& p) {
     if (!p.label) return;
-    std::string line = p.rewardedVideo ? "Rewarded video" : "Advert";
-    if (p.rewardedVideo) {
-        const int left = std::max(0, static_cast<int>(std::ceil(p.endsAt - clock_)));
-        line += p.rewardGiven ? "\nReward earned" : "\n" + std::to_string(left);
-    }
-    if (Text* t = p.label->GetComponent<Text>()) t->text = line + "\n" + p.adUnit;
+    // An interstitial waits for its close button; a rewarded video counts down to its reward.
+    std::optional<double> left;
+    if (p.rewardedVideo) left = p.endsAt - clock_;
+    p.label->text = AdvertCaption(p.words, left, p.rewardGiven);
 }
 
 }  // namespace lt

@@ -14,16 +14,19 @@
 
 #include "platform/loop/engine_module.h"
 #include "platform/services/ad_network.h"
+#include "platform/services/advert_overlay.h"
 #include "platform/services/advert_decision.h"
 
 namespace lt {
 
 class GameObject;
+class Text;
 
 struct SimulatedAdNetworkDef {
     float loadSeconds = 1;  // unscaled seconds from a load to loaded
     float playSeconds = 5;  // length of a rewarded video in a window
     bool headless = true;
+    AdvertWordingSource wording;  // the overlay's words; English when not given
 };
 
 class SimulatedAdNetwork final : public AdNetwork, public EngineModule {
@@ -101,7 +104,8 @@ private:
         double endsAt = 0;                     // a rewarded video's end, in a window
         bool rewardGiven = false;
         GameObject* overlay = nullptr;
-        GameObject* label = nullptr;
+        Text* label = nullptr;
+        AdvertWording words;
     };
 
     InterstitialState* Live(InterstitialId ad);

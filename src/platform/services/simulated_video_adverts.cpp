@@ -10,10 +10,6 @@
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
 #include "platform/services/app.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 
 namespace lt {
@@ -182,55 +178,17 @@ void SimulatedVideoAdverts::OnLevelUnloading(Scene&) {
 }
 
 void SimulatedVideoAdverts::BuildOverlay(Scene& scene, Playing& p) {
-    GameObject& root = scene.CreateObject("VideoAdvert");
-    root.AddComponent<Canvas>().sortOrder = kOverlaySortOrder;
-
-    auto stretch = [](Rect& r) {
-        r.SetAnchorMin({0, 0});
-        r.SetAnchorMax({1, 1});
-        r.SetOffsetMin({0, 0});
-        r.SetOffsetMax({0, 0});
-    };
-    GameObject& screen = scene.CreateObject("Screen", &root);
-    stretch(screen.AddComponent<Rect>());
-    screen.AddComponent<Image>().color = {0.02f, 0.02f, 0.03f, 1};  // takes every touch under it
-
-    GameObject& label = scene.CreateObject("Label", &root);
-    stretch(label.AddComponent<Rect>());
-    Text& text = label.AddComponent<Text>();
-    text.fontSize = 44;
-    text.color = {0.9f, 0.9f, 0.9f, 1};
-    text.SetAlign(TextAlign::MiddleCenter);
-    text.raycastTarget = false;
-
-    if (p.skippable) {
-        GameObject& skip = scene.CreateObject("Skip", &root);
-        Rect& r = skip.AddComponent<Rect>();
-        r.SetAnchorMin({1, 1});
-        r.SetAnchorMax({1, 1});
-        r.SetPivot({1, 1});
-        r.SetSizeDelta({240, 96});
-        r.SetAnchoredPosition({-32, -32});
-        skip.AddComponent<Image>().color = {0.25f, 0.25f, 0.28f, 0.95f};
-        skip.AddComponent<Button>().AddListener([this] { skipRequested_ = true; });
-        GameObject& caption = scene.CreateObject("Text", &skip);
-        stretch(caption.AddComponent<Rect>());
-        Text& t = caption.AddComponent<Text>();
-        t.text = "Skip";
-        t.fontSize = 40;
-        t.SetAlign(TextAlign::MiddleCenter);
-        t.raycastTarget = false;
-    }
-    p.overlay = &root;
-    p.label = &label;
+    p.words = def_.wording ? def_.wording(*scene.Svc().store) : AdvertWording{};
+    std::vector<AdvertOverlayButton> buttons;
+    if (p.skippable) buttons.push_back({"Skip", p.words.skip, {1, 1}, {240, 96}, {-32, -32}, [this] { skipRequested_ = true; }});
+    AdvertOverlay overlay = BuildAdvertOverlay(scene, "VideoAdvert", kOverlaySortOrder, buttons);
+    p.overlay = overlay.root;
+    p.label = overlay.caption;
     UpdateOverlay(p);
 }
 
 void SimulatedVideoAdverts::UpdateOverlay(Playing& p) {
-    if (!p.label) return;
-    int left = std::max(0, static_cast<int>(std::ceil(p.endsAt - clock_)));
-    std::string title = testMode_ ? "Test advert" : "Advert";
-    if (Text* t = p.label->GetComponent<Text>()) t->text = title + "\n" + p.content.placement + "\n" + std::to_string(left);
+    if (p.label) p.label->text = AdvertCaption(p.words, p.endsAt - clock_);
 }
 
 }  // namespace lt

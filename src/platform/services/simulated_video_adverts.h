@@ -18,6 +18,7 @@
 #include "platform/commands/commands.h"
 #include "platform/loop/engine_module.h"
 #include "platform/services/advert_decision.h"
+#include "platform/services/advert_overlay.h"
 #include "platform/services/video_adverts.h"
 
 namespace lt {
@@ -25,6 +26,7 @@ namespace lt {
 class BuildSettings;
 class GameObject;
 class Log;
+class Text;
 
 struct SimulatedVideoDef {
     std::vector<std::string> placements;
@@ -32,6 +34,7 @@ struct SimulatedVideoDef {
     float loadSeconds = 1;  // unscaled seconds from Initialize (or a show's end) to ready
     float playSeconds = 5;  // length of a video in a window
     bool headless = true;
+    AdvertWordingSource wording;  // the overlay's words; English when not given
     static SimulatedVideoDef FromSettings(const BuildSettings& settings, bool headless);
 };
 
@@ -90,7 +93,8 @@ private:
         bool skippable = true;
         double endsAt = 0;
         GameObject* overlay = nullptr;
-        GameObject* label = nullptr;
+        Text* label = nullptr;
+        AdvertWording words;
     };
     PlacementState* Find(std::string_view name);
     const PlacementState* Find(std::string_view name) const;

@@ -12,6 +12,7 @@
 #include "engine_fixture.h"
 #include "platform/services/services.h"
 #include "platform/services/simulated_ad_network.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 
 namespace lt {
@@ -22,15 +23,17 @@ constexpr float kDt = 1.0f / 60;
 // An engine with an empty level and the network as its module; events are written down
 // as "who:event:ad unit".
 struct Rig {
-    explicit Rig(bool headless = true) : ads(Def(headless)), engine(test::MakeEngine()) {
+    explicit Rig(bool headless = true, AdvertWordingSource wording = {})
+        : ads(Def(headless, std::move(wording))), engine(test::MakeEngine()) {
         engine->services.ui = &ui;
         engine->services.ads = &ads;
         engine->AddModule(ui);
         engine->AddModule(ads);
         engine->SetScene(engine->NewScene());
     }
-    static SimulatedAdNetworkDef Def(bool headless) {
+    static SimulatedAdNetworkDef Def(bool headless, AdvertWordingSource wording) {
         SimulatedAdNetworkDef d;
+        d.wording = std::move(wording);
         d.loadSeconds = 1;
         d.playSeconds = 2;
         d.headless = headless;
@@ -228,6 +231,34 @@ TEST(SimulatedAdNetwork, InAWindowTheOverlayGrantsOnlyAVideoWatchedToItsEnd) {
         EXPECT_FALSE(rig.ads.Showing());
         EXPECT_EQ(rig.engine->GetScene().Find("NetworkAdvert"), nullptr) << "the overlay goes with the advert";
     }
+}
+
+// The overlay speaks the player's language and never names the ad unit: an interstitial
+// says what it is, a rewarded video counts down to its reward.
+TEST(SimulatedAdNetwork, TheOverlaySaysAdvertisementInThePlayersWordsAndNamesNoAdUnit) {
+    AdvertWording russian{"Реклама", "Пропустить", "Перейти к рекламодателю", "Награда получена"};
+    Rig rig(false, [&](const Store&) { return russian; });
+    rig.ads.Initialize("app~1");
+    auto caption = [&] { return rig.engine->GetScene().Find("NetworkAdvert/Label")->GetComponent<Text>()->text; };
+    auto visit = [&] { return rig.engine->GetScene().Find("NetworkAdvert/Visit/Text")->GetComponent<Text>()->text; };
+
+    InterstitialId ad = rig.LoadedInterstitial();
+    rig.ads.ShowInterstitial(ad);
+    rig.Run(0.1f);
+    ASSERT_NE(rig.engine->GetScene().Find("NetworkAdvert/Label"), nullptr);
+    EXPECT_EQ(caption(), "Реклама");
+    EXPECT_EQ(visit(), "Перейти к рекламодателю");
+    rig.ads.Close();
+    rig.Run(0.1f);
+
+    rig.ads.Rewarded().LoadAd(AdRequest::Empty(), "unit/r");
+    rig.Run(1.05f);
+    rig.ads.Rewarded().Show();
+    rig.Run(0.1f);
+    EXPECT_EQ(caption(), "Реклама\n2");
+    rig.Run(2);
+    EXPECT_EQ(caption(), "Реклама\nНаграда получена");
+    EXPECT_EQ(caption().find("unit"), std::string::npos);
 }
 
 TEST(SimulatedAdNetwork, ALevelTakesItsHandlersAndInterstitialsAlongButTheVideoStaysLoaded) {

@@ -11,6 +11,7 @@
 #include "platform/scene/link.h"
 #include "platform/services/services.h"
 #include "platform/services/simulated_video_adverts.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 
 namespace lt {
@@ -19,8 +20,9 @@ namespace {
 using Outcome = SimulatedVideoAdverts::Outcome;
 constexpr float kDt = 1.0f / 60;
 
-SimulatedVideoDef Def(bool headless) {
+SimulatedVideoDef Def(bool headless, AdvertWordingSource wording = {}) {
     SimulatedVideoDef d;
+    d.wording = std::move(wording);
     d.placements = {"video", "videoNoScip", "rewardedVideo"};
     d.unskippable = {"videoNoScip"};
     d.loadSeconds = 1;
@@ -31,7 +33,8 @@ SimulatedVideoDef Def(bool headless) {
 
 // An engine with an empty level and the service as its module.
 struct Rig {
-    explicit Rig(bool headless = true) : video(Def(headless)), engine(test::MakeEngine()) {
+    explicit Rig(bool headless = true, AdvertWordingSource wording = {})
+        : video(Def(headless, std::move(wording))), engine(test::MakeEngine()) {
         engine->services.ui = &ui;
         engine->services.video = &video;
         engine->AddModule(ui);
@@ -211,6 +214,39 @@ TEST(SimulatedVideoAdverts, InAWindowTheOverlayPlaysOutOrIsSkipped) {
         ASSERT_EQ(rig.results.size(), 1u);
         EXPECT_EQ(rig.results[0], c.expected);
         EXPECT_EQ(scene.Find("VideoAdvert"), nullptr) << "the overlay goes with the video";
+    }
+}
+
+// Every text the overlay shows, in the order of its objects.
+std::string OverlayTexts(Scene& scene) {
+    std::string all;
+    for (auto& o : scene.Objects())
+        if (Text* t = o->GetComponent<Text>(); t && o->ActiveInHierarchy()) all += t->text + "|";
+    return all;
+}
+
+// The player sees an advert in his own words with the seconds it has left, never the
+// name the game asked for it by.
+TEST(SimulatedVideoAdverts, TheOverlayCountsDownInThePlayersWordsAndNamesNoPlacement) {
+    AdvertWording russian{"Реклама", "Пропустить", "Перейти к рекламодателю", "Награда получена"};
+    Rig rig(/*headless=*/false, [&](const Store&) { return russian; });
+    rig.Ready();
+    for (const char* placement : {"rewardedVideo", "videoNoScip"}) {
+        SCOPED_TRACE(placement);
+        auto content = rig.video.GetPlacementContent(placement);
+        ASSERT_TRUE(content);
+        rig.video.Show(*content, [&](ShowResult r) { rig.results.push_back(r); });
+        rig.Run(0.25f);
+        Scene& scene = rig.engine->GetScene();
+        ASSERT_NE(scene.Find("VideoAdvert/Label"), nullptr);
+        EXPECT_EQ(scene.Find("VideoAdvert/Label")->GetComponent<Text>()->text, "Реклама\n2");
+        rig.Run(1);
+        EXPECT_EQ(scene.Find("VideoAdvert/Label")->GetComponent<Text>()->text, "Реклама\n1");
+        const std::string shown = OverlayTexts(scene);
+        EXPECT_EQ(shown.find(placement), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("Пропустить") != std::string::npos, std::string(placement) != "videoNoScip") << shown;
+        rig.Run(1.1f);
+        ASSERT_FALSE(rig.video.Showing());
     }
 }
 
