@@ -32,7 +32,8 @@ struct TextEdit {
 };
 
 struct Input {
-    // The pointer the game aims with: the mouse, or the first finger down while it is down.
+    // The pointer the game aims with: where the mouse last clicked or dragged, or the first
+    // finger down while it is down; like a touch it stays put until the next one.
     Vec2 pointer;               // pixels, origin bottom-left
     bool pointerDown = false;   // a touch or the left button is held
     bool pointerPressed = false;   // went down this frame

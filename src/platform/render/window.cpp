@@ -37,6 +37,8 @@ Window::Window(const WindowDef& def) {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     info_.phone = IsPhonePlatform();
+    // The game is held sideways: a phone turns it between its two landscape orientations only.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, kOrientations);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= info_.phone ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
     if (def.hidden) flags |= SDL_WINDOW_HIDDEN;
@@ -124,8 +126,9 @@ void Window::PollEvents(Input& input, bool& quit) {
                 // Touches also arrive as mouse events; the finger events below handle them.
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
                 Vec2 p = ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                // Only a drag moves the touch point: as on a phone, it stays where the player
+                // last clicked, and hovering over an item does not pick it up.
                 if (e.motion.state & SDL_BUTTON_LMASK) input.Touch(TouchEvent::Move, kMousePointer, p);
-                else input.pointer = p;
                 if (rightButton_) mouseMotion = mouseMotion + Vec2{float(e.motion.xrel), -float(e.motion.yrel)};
                 break;
             }

@@ -20,6 +20,9 @@
 
 namespace lt {
 
+// The orientations a phone may turn the game to (SDL's orientation hint): landscape only.
+inline constexpr const char* kOrientations = "LandscapeLeft LandscapeRight";
+
 struct WindowDef {
     std::string title = "Lintara";
     int width = 1280, height = 720;  // ignored on a phone, which gets the full screen

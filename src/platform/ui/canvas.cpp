@@ -10,6 +10,7 @@ namespace lt {
 float Canvas::ScaleFor(Vec2 screen) const {
     if (!scaleWithScreen) return scaleFactor > 0 ? scaleFactor : 1;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+    if (expand) return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
     float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     float lw = std::log2(screen.x / referenceResolution.x);
     float lh = std::log2(screen.y / referenceResolution.y);

@@ -187,7 +187,7 @@ TEST_F(RecordedRun, AWindowRunReplaysHeadlessToTheSameDump) {
     const std::string record = dir + "/run.script";
     const int frames = 150;
     const Player player = {
-        {5, [] { Motion(700, 300, 0, 0, 0); }},  // the mouse aims without a button
+        {5, [] { Motion(700, 300, 0, 0, 0); }},  // hovering: the touch point stays put, as on a phone
         {10, [] { Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 640, 360); }},
         {12, [] { Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 645, 362); }},  // a click on Go
         {20, [] { Finger(SDL_FINGERDOWN, 3, 140.0f / kW, 560.0f / kH); }},  // a thumb on the walk stick
@@ -227,8 +227,9 @@ TEST_F(RecordedRun, AWindowRunReplaysHeadlessToTheSameDump) {
     EXPECT_EQ(fields("Canvas/Name", 2)["text"], "Аня#\"1");
     EXPECT_GT(fields("Canvas/Volume", 2)["value"].get<float>(), 0.0f);
     const std::string script = Read(record);
-    for (const char* word : {"touch down", "touch move", "touch up", "pointer ", "stick left", "stick right", "text \"", "edit erase", "edit submit", "key f12"})
+    for (const char* word : {"touch down", "touch move", "touch up", "stick left", "stick right", "text \"", "edit erase", "edit submit", "key f12"})
         EXPECT_NE(script.find(word), std::string::npos) << word << " is not in\n" << script;
+    EXPECT_EQ(script.find("pointer "), std::string::npos) << "the hover moved the touch point:\n" << script;
     EXPECT_NE(script.find("# the run ended after 150 frames"), std::string::npos);
 }
 

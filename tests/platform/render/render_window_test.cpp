@@ -347,6 +347,12 @@ TEST_F(RenderWindow, TexturesShowUprightAndFollowTheirOffset) {
         << engine_->diag.Lines()[0];
 }
 
+TEST_F(RenderWindow, APhoneMayTurnTheGameToEitherLandscapeOnly) {
+    const char* hint = SDL_GetHint(SDL_HINT_ORIENTATIONS);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_STREQ(hint, "LandscapeLeft LandscapeRight");
+}
+
 TEST_F(RenderWindow, LeavesGlStateSaneForTheUi) {
     AddCamera({0, 0, 0});
     AddMesh("Box", "box", {0, 0, 3}, {1, 1, 1});
@@ -410,6 +416,18 @@ TEST_F(RenderWindow, EventsBecomeInputInPixelsFromTheBottomLeft) {
     mouse(SDL_MOUSEBUTTONUP, 30, 40);
     window_->PollEvents(in, quit);
     EXPECT_TRUE(!in.pointerDown && in.pointerReleased);
+    in.EndFrame();
+
+    // As on a phone, the touch point stays where the player last clicked: the mouse moving
+    // with no button held aims at nothing.
+    SDL_Event hover{};
+    hover.type = SDL_MOUSEMOTION;
+    hover.motion.x = 200;
+    hover.motion.y = 100;
+    push(hover);
+    window_->PollEvents(in, quit);
+    EXPECT_EQ(in.pointer, Vec2(30, kH - 40));
+    EXPECT_TRUE(in.touches.empty());
     in.EndFrame();
 
     // The first finger is the pointer; a second one is only a touch, for the UI.

@@ -29,6 +29,24 @@ TEST(CanvasScale, BlendsWidthAndHeightRatiosInLogSpace) {
     EXPECT_FLOAT_EQ(c.ScaleFor({100, 100}), 3);
 }
 
+// Expanding keeps the whole reference layout on any screen: the smaller of the two ratios.
+TEST(CanvasScale, ExpandingFitsTheWholeReferenceLayoutOnAnyScreen) {
+    struct Case { const char* name; Vec2 screen; float scale; };
+    const Case cases[] = {
+        {"the reference", {1280, 720}, 1},   {"narrower landscape", {800, 480}, 0.625f},
+        {"wide phone", {2400, 1080}, 1.5f},  {"portrait", {720, 1280}, 0.5625f},
+    };
+    Canvas c;
+    c.matchWidthOrHeight = 0.5f;
+    c.expand = true;
+    for (const Case& k : cases) {
+        const float s = c.ScaleFor(k.screen);
+        EXPECT_NEAR(s, k.scale, 1e-4f) << k.name;
+        EXPECT_LE(1280 * s, k.screen.x + 1e-3f) << k.name;
+        EXPECT_LE(720 * s, k.screen.y + 1e-3f) << k.name;
+    }
+}
+
 class Layout : public UiFixture {};
 
 TEST_F(Layout, AnchorsAndOffsetsAtTwoScreenSizes) {
