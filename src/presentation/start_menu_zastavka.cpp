@@ -67,6 +67,9 @@ void StartMenuZastavka::Язык() {
     }
     std::fill(colorsSet.begin(), colorsSet.end(), text1->color);
     for (int k = 0; k < kLines; ++k) nomBukv[k] = static_cast<int>(utf8::Length(*lines[k]));
+    // Agreeing again later (the consent panel reopened from the settings) plays nothing:
+    // the film runs once per start of the menu.
+    if (started_) return;
     actFon = true;
     started_ = true;
 }

@@ -7,7 +7,8 @@
 // The opening waits for `Язык()` (the stored language at start, or the consent panel's
 // "I agree"), and the second place's stage starts clear, so the film plays in order. When
 // the player had already agreed before this start the film has been seen at least once:
-// a tap then skips to the hand-over.
+// a tap then skips to the hand-over. A second `Язык()` in the same start only reloads the
+// lines.
 #include <string>
 #include <vector>
 

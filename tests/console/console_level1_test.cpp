@@ -26,9 +26,8 @@ std::string Script(bool ironhex) {
 0.9 press "Canvas/Terminal/Enter"
 1.1 touch down 900 60
 1.15 touch up 900 60
-1.5 press "Canvas/Main/Play"
-1.6 press "Canvas/PlayPanel/NewGame"
-1.7 press "Canvas/PlayPanel/NewGameAsk/Yes"
+1.6 press "Canvas/Main/NewGame"
+1.7 press "Canvas/NewGame/Yes"
 2.0 press "Overlay/Info/Ok"
 2.1 dump "DIR/level1.json"
 )";

@@ -114,8 +114,8 @@ TEST_F(FirstRun, NewGameSaveMainMenuLoadDeathSecondChanceAndSaveAgain) {
         SCOPED_TRACE("the main menu");
         RunTo(h, 12.9);
         ASSERT_EQ(h.GetEngine().app.LevelIndex(), 0);
-        EXPECT_EQ(Label(h, "Canvas/PlayPanel/Slots/Slot3/Label"), "Cell 3 has a save");
-        EXPECT_EQ(Label(h, "Canvas/PlayPanel/Slots/Slot5/Label"), "Cell 5 is empty");
+        EXPECT_EQ(Label(h, "Canvas/LoadGame/Browser/Slots/Slot3/Label"), "Cell 3 has a save");
+        EXPECT_EQ(Label(h, "Canvas/LoadGame/Browser/Slots/Slot5/Label"), "Cell 5 is empty");
 
         SCOPED_TRACE("cell 3 loaded");
         RunTo(h, 13.4);

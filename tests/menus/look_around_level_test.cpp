@@ -110,14 +110,12 @@ TEST_F(LookAround, LeftAloneTheCountdownRunsOutAndTheExerciseStartsOver) {
 
 TEST(LookAroundEntry, TheMainMenusInfoPanelLeadsToTheExercise) {
     LevelHost host;
-    host.GetStore().SetString(keys::kPrivacyPolicy, "Yes");
-    host.GetStore().SetString(keys::kLanguage, "EN");
-    OpenMainMenu(host);
+    OpenMainMenu(host, "EN");
     host.Press("Canvas/Main/Info");
     host.Frames();
-    ASSERT_TRUE(host.Shown("Canvas/InfoPanel/LookTraining"));
-    EXPECT_EQ(host.Get<Text>("Canvas/InfoPanel/LookTraining/Label").text, "▶ Exercise: look around");
-    host.Press("Canvas/InfoPanel/LookTraining");
+    ASSERT_TRUE(host.Shown("Canvas/Info/Links/LookTraining"));
+    EXPECT_EQ(host.Get<Text>("Canvas/Info/Links/LookTraining/Label").text, "▶ Exercise: look around");
+    host.Press("Canvas/Info/Links/LookTraining");
     host.Frames(2);
     EXPECT_EQ(host.GetApp().LevelIndex(), kExerciseLevel);
     EXPECT_NE(host.GetScene().Find("Exercise"), nullptr);

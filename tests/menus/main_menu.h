@@ -1,6 +1,9 @@
 #pragma once
 // The main menu as the player reaches it, on the shared level host.
+#include <string>
+
 #include "menus/new_menu.h"
+#include "persistence/keys.h"
 #include "presentation/start_menu_zastavka.h"
 #include "support/level_host.h"
 
@@ -15,6 +18,13 @@ inline void OpenMainMenu(LevelHost& game) {
     NewMenu& menu = game.Get<NewMenu>("NewMenu");
     menu.alphaFon = 0;
     for (int i = 0; i < 10 && (i == 0 || menu.actFon); ++i) game.Frames();
+}
+
+// The same for a returning player: the consent given and `language` stored.
+inline void OpenMainMenu(LevelHost& game, const std::string& language) {
+    game.GetStore().SetString(keys::kPrivacyPolicy, "Yes");
+    game.GetStore().SetString(keys::kLanguage, language);
+    OpenMainMenu(game);
 }
 
 }  // namespace lt::test

@@ -2,6 +2,7 @@
 // terminal.
 #include "menus/main_menu.h"
 #include "menus/menu_glav.h"
+#include "menus/new_menu.h"
 #include "persistence/keys.h"
 #include "platform/math/numbers.h"
 #include "platform/ui/input_field.h"
@@ -11,8 +12,8 @@
 namespace lt::test {
 namespace {
 
-const std::string kSlots = "Canvas/PlayPanel/Slots";
-const std::string kAsk = "Canvas/PlayPanel/LoadAsk";
+const std::string kSlots = "Canvas/LoadGame/Browser/Slots";
+const std::string kAsk = "Canvas/LoadGame/Browser/LoadAsk";
 
 class MenuGlavTest : public ::testing::Test {
 protected:
@@ -73,7 +74,7 @@ TEST_F(MenuGlavTest, SlotLabelsShowWhichCellsHoldASave) {
 
 TEST_F(MenuGlavTest, ASlotWithoutASaveIsIgnored) {
     Start([](Store& s) { s.SetInt(keys::SlotUsed(2), 1); });
-    game.Press("Canvas/Main/Play");
+    game.Press("Canvas/Main/Load");
     game.Press(kSlots + "/Slot3");
     EXPECT_TRUE(game.Shown(kSlots));
     EXPECT_FALSE(game.Shown(kAsk));
@@ -87,8 +88,8 @@ TEST_F(MenuGlavTest, LoadingAsksFirstAndLoadsTheLevelTheSlotWasSavedIn) {
         s.SetInt(keys::SlotLevel(2), 1);
         s.SetInt(keys::SlotLevel(5), 2);
     });
-    game.Press("Canvas/Main/Play");
-    EXPECT_TRUE(game.Shown("Canvas/PlayPanel"));
+    game.Press("Canvas/Main/Load");
+    EXPECT_TRUE(game.Shown("Canvas/LoadGame/Browser"));
     game.Press(kSlots + "/Slot5");
     EXPECT_FALSE(game.Shown(kSlots));
     EXPECT_TRUE(game.Shown(kAsk));
@@ -126,7 +127,7 @@ TEST_F(MenuGlavTest, ASlotSavedInALevelTheGameLacksIsRefusedInTheMenu) {
             s.SetInt(keys::SlotUsed(6), 1);
             s.SetInt(keys::SlotLevel(6), c.level);
         });
-        game.Press("Canvas/Main/Play");
+        game.Press("Canvas/Main/Load");
         game.Press(kSlots + "/Slot6");
         game.Press(kAsk + "/Yes");
         game.Frames(3);
@@ -142,12 +143,12 @@ TEST_F(MenuGlavTest, ASlotSavedInALevelTheGameLacksIsRefusedInTheMenu) {
     }
 }
 
-TEST_F(MenuGlavTest, ThePlayButtonReopensOnTheSlotList) {
+TEST_F(MenuGlavTest, TheLoadButtonReopensOnTheSlotList) {
     Start([](Store& s) { s.SetInt(keys::SlotUsed(2), 1); });
-    game.Press("Canvas/Main/Play");
+    game.Press("Canvas/Main/Load");
     game.Press(kSlots + "/Slot2");
-    game.Press("Canvas/Main/Info");  // leaves the question open in the hidden play panel
-    game.Press("Canvas/Main/Play");
+    game.Get<NewMenu>("NewMenu").BackLoad();  // leaves the question open in the hidden panel
+    game.Press("Canvas/Main/Load");
     EXPECT_TRUE(game.Shown(kSlots));
     EXPECT_FALSE(game.Shown(kAsk));
 }
@@ -155,9 +156,9 @@ TEST_F(MenuGlavTest, ThePlayButtonReopensOnTheSlotList) {
 TEST_F(MenuGlavTest, TheAuthorsPageCoversTheInfoPanel) {
     Start();
     game.Press("Canvas/Main/Info");
-    game.Press("Canvas/InfoPanel/Authors");
+    game.Press("Canvas/Info/Links/Authors");
     game.Frames();
-    RectF info = game.Get<Rect>("Canvas/InfoPanel").ScreenRect();
+    RectF info = game.Get<Rect>("Canvas/Info").ScreenRect();
     RectF authors = game.Get<Rect>("Canvas/Authors").ScreenRect();
     EXPECT_LE(authors.x, info.x);
     EXPECT_LE(authors.y, info.y);
@@ -175,15 +176,14 @@ TEST_F(MenuGlavTest, YesWithNoSlotChosenShowsTheLoadingScreensAndLoadsNothing) {
 
 TEST_F(MenuGlavTest, ANewGameAsksThenWritesTheRequestAndLoadsLevelOne) {
     Start([](Store& s) { s.SetString(keys::kSlotRequest, "Seve4"); });
-    game.Press("Canvas/Main/Play");
-    game.Press("Canvas/PlayPanel/NewGame");
-    EXPECT_TRUE(game.Shown("Canvas/PlayPanel/NewGameAsk"));
-    game.Press("Canvas/PlayPanel/NewGameAsk/No");
-    EXPECT_FALSE(game.Shown("Canvas/PlayPanel/NewGameAsk"));
+    game.Press("Canvas/Main/NewGame");
+    EXPECT_TRUE(game.Shown("Canvas/NewGame/Question"));
+    game.Press("Canvas/NewGame/No");
+    EXPECT_FALSE(game.Shown("Canvas/NewGame/Question"));
     EXPECT_EQ(game.GetStore().GetString(keys::kSlotRequest), "Seve4");
 
-    game.Press("Canvas/PlayPanel/NewGame");
-    game.Press("Canvas/PlayPanel/NewGameAsk/Yes");
+    game.Press("Canvas/Main/NewGame");
+    game.Press("Canvas/NewGame/Yes");
     EXPECT_EQ(game.GetStore().GetString(keys::kSlotRequest), "Seve0");
     EXPECT_EQ(game.GetApp().PendingLevel(), 1);
     EXPECT_TRUE(game.Shown("Canvas/Loading"));
@@ -193,10 +193,12 @@ TEST_F(MenuGlavTest, MenuStatesSwitchTheSixteenEntries) {
     //                           entry: 0123456789012345
     struct Case { const char* button; const char* shown; };
     const Case cases[] = {
-        {"Canvas/Main/Play", "1111110000100010"},
+        {"Canvas/Main/Load", "1111110000100010"},
+        {"Canvas/LoadGame/Back", "1111110000000010"},       // the slot browser goes with its panel
         {"Canvas/Main/Info", "1111110000000011"},
-        {"Canvas/InfoPanel/Authors", "1111110100000011"},  // Kaaa adds entry 7
-        {"Canvas/Authors/Close", "1111110000000011"},      // back to the info state
+        {"Canvas/Info/Links/Authors", "1111110100000011"},  // Kaaa adds entry 7
+        {"Canvas/Authors/Close", "1111110000000011"},       // back to the info state
+        {"Canvas/Info/Back", "1111110000000010"},
         {"Canvas/Main/Extra", "1111111010000010"},         // the extra panel opens
         {"Canvas/Main/Extra", "1111110000000010"},         // ...and closes
         {"Canvas/Main/Look", "0000000000011000"},          // camera mode
@@ -279,7 +281,7 @@ TEST_F(MenuGlavTest, TheHiddenCommandsSwitchTheConsoleAndReloadTheMenu) {
 
 TEST_F(MenuGlavTest, TheCameraFliesInAlongItsViewAndHoldsOnArrival) {
     Start();
-    Transform& cam = game.Find("MenuCamera").transform;
+    Transform& cam = game.Find("MenuRig").transform;  // it carries the menu camera
     const Vec3 start{-187.0861f, -36.00751f, -11.3775f};
     const Vec3 arrival{-193.1162f, -37.0245f, -11.3775f};
     const Vec3 ahead = cam.Forward();
@@ -315,7 +317,7 @@ TEST_F(MenuGlavTest, ViewpointsPutTheCameraAtFixedPoses) {
         {"Canvas/LookBack", 3, {-c2, -s2, 0}, {-193.1162f, -37.0245f, -11.3775f}},
     };
     Start();
-    Transform& cam = game.Find("MenuCamera").transform;
+    Transform& cam = game.Find("MenuRig/MenuCamera").transform;
     for (const Case& k : cases) {
         if (!game.Shown("Canvas/LookBar")) game.Press("Canvas/Main/Look");
         game.Press(k.button);
@@ -329,13 +331,13 @@ TEST_F(MenuGlavTest, ViewpointsPutTheCameraAtFixedPoses) {
 TEST_F(MenuGlavTest, LinkButtonsOpenTheBuildsPagesAndQuitQuits) {
     Start();
     game.Press("Canvas/Main/Info");
-    game.Press("Canvas/InfoPanel/Group");
-    game.Press("Canvas/InfoPanel/Back");
-    game.Press("Canvas/Main/Games");
+    for (const char* link : {"Group", "NewsBlog", "OtherGames", "Help"}) game.Press(std::string("Canvas/Info/Links/") + link);
+    game.Press("Canvas/Info/Back");
     const BuildSettings& b = game.GetApp().Settings();
-    EXPECT_EQ(game.GetApp().OpenedUrls(), (std::vector<std::string>{b.Get("url.group"), b.Get("url.gamesList")}));
+    EXPECT_EQ(game.GetApp().OpenedUrls(), (std::vector<std::string>{b.Get("url.group"), b.Get("url.newsBlog"), b.Get("url.gamesList"),
+                                                                    b.Get("url.help")}));
     EXPECT_FALSE(game.GetApp().QuitRequested());
-    game.Press("Canvas/Main/Quit");
+    game.Press("Canvas/Main/Frame/Quit");
     EXPECT_TRUE(game.GetApp().QuitRequested());
 }
 

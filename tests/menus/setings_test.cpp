@@ -17,7 +17,7 @@
 namespace lt::test {
 namespace {
 
-const std::string kPanel = "Canvas/SettingsPanel/";
+const std::string kPanel = "Canvas/Settings/Pages/SettingsPanel/";
 
 class SetingsTest : public ::testing::Test {
 protected:
@@ -25,7 +25,7 @@ protected:
         if (seed) seed(game.GetStore());
         OpenMainMenu(game);
     }
-    Setings& Panel() { return game.Get<Setings>("Canvas/SettingsButton"); }
+    Setings& Panel() { return game.Get<Setings>("MenuSettings"); }
     std::string Title() { return game.Get<Text>(kPanel + "Title").text; }
     float Bar() { return game.Get<Scrollbar>(kPanel + "SensitivityBar").Value(); }
     std::string Number() { return game.Get<InputField>(kPanel + "SensitivityNumber").text; }
@@ -87,7 +87,7 @@ TEST_F(SetingsTest, TheArrowsWrapAroundThePagesAndTheTitleFollowsTheLanguage) {
         fresh.Frames();
         fresh.Get<StartMenuZastavka>("Intro").Skip();  // the menu's canvas shows at the fade-in
         fresh.Frames();
-        Setings& panel = fresh.Get<Setings>("Canvas/SettingsButton");
+        Setings& panel = fresh.Get<Setings>("MenuSettings");
         auto title = [&] { return fresh.Get<Text>(kPanel + "Title").text; };
         EXPECT_EQ(title(), c.sounds);
         panel.Sydi();
@@ -106,7 +106,8 @@ TEST_F(SetingsTest, TheArrowsWrapAroundThePagesAndTheTitleFollowsTheLanguage) {
 
 TEST_F(SetingsTest, TheArrowsShowOnePageAtATime) {
     Start();
-    game.Press("Canvas/SettingsButton");
+    game.Press("Canvas/Main/Settings");
+    game.Press("Canvas/Settings/VolumeTab");
     game.Press(kPanel + "Next");
     game.Frames();
     EXPECT_EQ(Shown(), "0110");
@@ -128,7 +129,8 @@ TEST_F(SetingsTest, ATypedNumberBelowTwentyBecomesTwenty) {
         SCOPED_TRACE(c.typed);
         LevelHost fresh;
         OpenMainMenu(fresh);
-        fresh.Press("Canvas/SettingsButton");
+        fresh.Press("Canvas/Main/Settings");
+        fresh.Press("Canvas/Settings/VolumeTab");
         fresh.Press(kPanel + "Next");
         fresh.Frames();
         fresh.Type(kPanel + "SensitivityNumber", c.typed);
@@ -140,17 +142,18 @@ TEST_F(SetingsTest, ATypedNumberBelowTwentyBecomesTwenty) {
 
 TEST_F(SetingsTest, TheVolumeBarIsTheMasterVolumeAsItMovesAndBackKeepsIt) {
     Start();
-    game.Press("Canvas/SettingsButton");
+    game.Press("Canvas/Main/Settings");
+    game.Press("Canvas/Settings/VolumeTab");
     game.Frames();
     ASSERT_TRUE(game.Ui().Slide(game.Find(kPanel + "SoundPage/Volume"), 0.3f));
     game.Frames();
     EXPECT_NEAR(game.GetEngine().services.audio->MasterVolume(), 0.3f, 1e-6);
     EXPECT_FLOAT_EQ(game.GetStore().GetFloat(keys::kSoundVolume), 1) << "kept only by Back";
-    game.Press(kPanel + "Back");
+    game.Press("Canvas/Settings/Back");
     game.Frames();
     EXPECT_NEAR(game.GetStore().GetFloat(keys::kSoundVolume), 0.3f, 1e-6);
     EXPECT_FLOAT_EQ(game.GetStore().GetFloat(keys::kSensitivity), 55);
-    EXPECT_FALSE(game.Shown("Canvas/SettingsPanel"));
+    EXPECT_FALSE(game.Shown("Canvas/Settings/Pages/SettingsPanel"));
     // The next level plays at the kept volume.
     game.Load(1);
     game.Frames();

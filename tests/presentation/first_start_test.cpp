@@ -14,7 +14,7 @@
 namespace lt::test {
 namespace {
 
-const char* kPolicy = "IntroCanvas/Policy/Card/";
+const char* kPolicy = "ConsentCanvas/Policy/Card/";
 
 // The film's stage lines in the order the game printed them.
 std::vector<std::string> FilmLines(const std::string& log) {
@@ -38,7 +38,7 @@ TEST(ConsentFirstStart, TheConsentPanelShowsAndWaits) {
     GameRun run;
     ASSERT_EQ(run.Run("", 3, 0), 0) << run.Log();
     Dump dump(run.Path("end.json"));
-    EXPECT_TRUE(dump.Object("IntroCanvas/Policy")["activeInHierarchy"].get<bool>());
+    EXPECT_TRUE(dump.Object("ConsentCanvas/Policy")["activeInHierarchy"].get<bool>());
     EXPECT_FALSE(dump.Object("Canvas")["activeSelf"].get<bool>()) << "the menu's canvas would draw over the film";
     EXPECT_TRUE(FilmLines(run.Log()).empty()) << "the film started before the player agreed";
 }
@@ -50,10 +50,10 @@ TEST(ConsentFirstStart, AgreeingPlaysTheWholeFilmAndTheNewMainMenuFadesIn) {
     EXPECT_EQ(FilmLines(run.Log()), (std::vector<std::string>{"Start1", "End1", "Start2", "Start3", "End2", "Start4", "End3",
                                                                "End4", "Start5", "Start6", "End5", "End6"}));
     Dump dump(run.Path("end.json"));
-    EXPECT_FALSE(dump.Object("IntroCanvas/Policy")["activeSelf"].get<bool>());
+    EXPECT_FALSE(dump.Object("ConsentCanvas/Policy")["activeSelf"].get<bool>());
     EXPECT_FALSE(dump.Object("Film")["activeSelf"].get<bool>());
     EXPECT_FALSE(dump.Object("IntroCanvas")["activeSelf"].get<bool>());
-    EXPECT_TRUE(dump.Object("Canvas/Main/Play")["activeInHierarchy"].get<bool>());
+    EXPECT_TRUE(dump.Object("Canvas/Main/NewGame")["activeInHierarchy"].get<bool>());
     EXPECT_FALSE(dump.Object("Canvas/FadeIn")["activeSelf"].get<bool>()) << "the fade-in did not end";
 
     auto store = StoreOf(run);
@@ -71,6 +71,45 @@ TEST(ConsentFirstStart, RefusingQuitsAndForgetsTheConsent) {
     ASSERT_EQ(run.Run(std::string("0.5 press \"") + kPolicy + "Refuse\"\n", 30, 0), 0) << run.Log();
     EXPECT_TRUE(FilmLines(run.Log()).empty());
     EXPECT_FALSE(StoreOf(run)->HasKey(keys::kPrivacyPolicy));
+}
+
+TEST(LaterStart, TheFilmPlaysAtOnceInTheStoredLanguage) {
+    GameRun run;
+    {
+        auto store = StoreOf(run);
+        store->SetString(keys::kPrivacyPolicy, "Yes");
+        store->SetString(keys::kLanguage, "RU");
+    }
+    ASSERT_EQ(run.Run("", 5, 0), 0) << run.Log();
+    Dump dump(run.Path("end.json"));
+    EXPECT_FALSE(dump.Object("ConsentCanvas/Policy")["activeInHierarchy"].get<bool>());
+    EXPECT_EQ(dump.Object("IntroCanvas/Lines/Line1")["components"][1]["fields"]["text"], "Российская Федерация. ");
+    const std::string line2 = dump.Object("IntroCanvas/Lines/Line2")["components"][1]["fields"]["text"];
+    EXPECT_FALSE(line2.empty()) << "line 2 has begun";
+    EXPECT_EQ(std::string("Столица Сибири. ").rfind(line2, 0), 0u) << line2;
+    EXPECT_EQ(FilmLines(run.Log()), (std::vector<std::string>{"Start1", "End1", "Start2"}));
+}
+
+TEST(LaterStart, ATapSkipsTheFilmOnlyOnceThePlayerAgreedAtAnEarlierStart) {
+    struct Case {
+        const char* name;
+        bool agreedBefore;
+        bool skipped;
+    };
+    for (const Case& c : {Case{"a later start", true, true}, Case{"the first start", false, false}}) {
+        SCOPED_TRACE(c.name);
+        GameRun run;
+        if (c.agreedBefore) run.Agreed();
+        std::string script = c.agreedBefore ? "" : std::string("0.5 press \"") + kPolicy + "Agree\"\n";
+        script += "3 touch down 900 300\n3.05 touch up 900 300\n";
+        ASSERT_EQ(run.Run(script, 6, 0), 0) << run.Log();
+        Dump dump(run.Path("end.json"));
+        EXPECT_EQ(!dump.Object("Film")["activeSelf"].get<bool>(), c.skipped);
+        EXPECT_EQ(dump.Object("Canvas")["activeSelf"].get<bool>(), c.skipped) << "the new main menu";
+        if (c.skipped) {
+            EXPECT_FALSE(dump.Object("Canvas/FadeIn")["activeSelf"].get<bool>()) << "the fade-in ended";
+        }
+    }
 }
 
 }  // namespace

@@ -238,22 +238,23 @@ TEST(LanguageAcrossLevels, TheMenusSwitchDecidesEveryPanelOfTheNextLevel) {
         const char* dead;      // level 1: the death screen's title
     };
     const Case cases[] = {
-        {"to English", "RU", 0, "EN", "Play", "SETTINGS", "MENU", "Continue", "YOU DIE"},
-        {"to Russian", "EN", 1, "RU", "Играть", "НАСТРОЙКИ", "меню", "Продолжить", "ВЫ УМЕРЛИ"},
+        {"to English", "RU", 0, "EN", "NEW GAME", "SETTINGS", "MENU", "Continue", "YOU DIE"},
+        {"to Russian", "EN", 1, "RU", "НОВАЯ ИГРА", "НАСТРОЙКИ", "меню", "Продолжить", "ВЫ УМЕРЛИ"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LevelHost game;
         game.GetStore().SetString(keys::kLanguage, c.from);
         OpenMainMenu(game);
-        game.Press("Canvas/SettingsButton");
-        game.Press("Canvas/SettingsPanel/Previous");  // the language page, last of three
+        game.Press("Canvas/Main/Settings");
+        game.Press("Canvas/Settings/VolumeTab");
+        game.Press("Canvas/Settings/Pages/SettingsPanel/Previous");  // the language page, last of three
         game.Frames();
-        ASSERT_TRUE(game.Ui().Slide(game.Find("Canvas/SettingsPanel/LanguagePage/Switch"), c.slider));
+        ASSERT_TRUE(game.Ui().Slide(game.Find("Canvas/Settings/Pages/SettingsPanel/LanguagePage/Switch"), c.slider));
         game.Frames();
         EXPECT_EQ(game.GetStore().GetString(keys::kLanguage), c.stored);
-        EXPECT_EQ(game.Get<Text>("Canvas/Main/Play/Label").text, c.play);
-        EXPECT_EQ(game.Get<Text>("Canvas/SettingsButton/Label").text, c.settings);
+        EXPECT_EQ(game.Get<Text>("Canvas/Main/NewGame/Label").text, c.play);
+        EXPECT_EQ(game.Get<Text>("Canvas/Main/Settings/Label").text, c.settings);
         game.Load(1);
         game.Frames();
         EXPECT_EQ(game.Get<Text>("Canvas/Menu/MenuButton/Label").text, c.menu);

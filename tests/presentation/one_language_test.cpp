@@ -44,7 +44,8 @@ std::set<std::string> Wordings(bool russian, const std::vector<Scene*>& scenes) 
 const std::set<std::string> kOneWording = {
     "Canvas/Terminal/Answer",                  // the main menu's terminal answers in Russian only
     "Canvas/Console/Panel/Feedback",           // and so does the in-game console
-    "Canvas/SettingsPanel/LanguagePage/Russian",  // each language named in its own
+    "Canvas/Settings/Pages/SettingsPanel/LanguagePage/Russian",  // each language named in its own
+    "Canvas/Settings/Pages/Russian/Label",
 };
 
 struct Shown {

@@ -127,8 +127,8 @@ TEST_F(StoreTest, AReadOnlyDataFolderShowsEverySavedCellAndSaysSavingIsOff) {
             if (c["type"] == "Text") return c["fields"]["text"].get<std::string>();
         return std::string("(no text at " + path + ")");
     };
-    EXPECT_EQ(text("Canvas/PlayPanel/Slots/Slot2/Label"), "Cell 2 has a save");
-    EXPECT_EQ(text("Canvas/PlayPanel/Slots/Slot3/Label"), "Cell 3 is empty");
+    EXPECT_EQ(text("Canvas/LoadGame/Browser/Slots/Slot2/Label"), "Cell 2 has a save");
+    EXPECT_EQ(text("Canvas/LoadGame/Browser/Slots/Slot3/Label"), "Cell 3 is empty");
     EXPECT_TRUE(objects["Canvas/SaveNotice/Banner"]["activeSelf"].get<bool>());
     EXPECT_EQ(text("Canvas/SaveNotice/Banner/Label"), "Saving is off: the data folder cannot be written or the disk is full");
     EXPECT_NE(look.output.find("cannot be written"), std::string::npos) << look.output;
@@ -136,8 +136,8 @@ TEST_F(StoreTest, AReadOnlyDataFolderShowsEverySavedCellAndSaysSavingIsOff) {
     // Starting a new game writes the slot request, which cannot be kept: the run says so
     // and does not end as a success.
     std::ofstream(out + "/new.script") << "0.1 touch down 900 60\n0.15 touch up 900 60\n"
-                                          "0.3 press \"Canvas/Main/Play\"\n0.35 press \"Canvas/PlayPanel/NewGame\"\n"
-                                          "0.4 press \"Canvas/PlayPanel/NewGameAsk/Yes\"\n";
+                                          "0.35 press \"Canvas/Main/NewGame\"\n"
+                                          "0.4 press \"Canvas/NewGame/Yes\"\n";
     chmod((out + "/new.script").c_str(), 0644);
     GameRun play = RunGameOn(data, "--script " + out + "/new.script");
     EXPECT_NE(play.status, 0) << play.output;
