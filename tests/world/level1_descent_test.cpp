@@ -3,10 +3,12 @@
 // real level through the whole game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "equipment/compas.h"
+#include "persistence/keys.h"
 #include "support/level_host.h"
 #include "platform/audio/audio.h"
 #include "platform/ui/text.h"
@@ -18,10 +20,15 @@
 namespace lt::test::world {
 namespace {
 
+// From the main menu's new game, as a player who agreed to the policy at an earlier start.
 TEST(Level1Descent, RidesTheElevatorClimbsTheStairwellChainAndLeavesTheMaze) {
     LevelHost host;
-    host.Load(1);
+    host.GetStore().SetString(keys::kPrivacyPolicy, "Yes");
+    host.GetStore().SetString(keys::kLanguage, "EN");
     host.Script("tests/world/scripts/level1_descent.txt");
+    host.Load(0);
+    ASSERT_TRUE(host.RunUntil([&] { return host.GetApp().LevelIndex() == 1; }, 2)) << "no new game from the main menu";
+    EXPECT_EQ(host.GetStore().GetString(keys::kSlotRequest), keys::kNewGameRequest);
     Scene* scene = &host.GetScene();
     auto get = [&](const char* path) { return scene->Find(path); };
     LiftScr& lift = *get("Lift")->GetComponent<LiftScr>();
@@ -40,7 +47,7 @@ TEST(Level1Descent, RidesTheElevatorClimbsTheStairwellChainAndLeavesTheMaze) {
     bool checkpoints = false, burst = false;
     float carried = 0;
     Vec3 hero;
-    while (host.Elapsed() < 93) {
+    while (host.Elapsed() < 94) {
         host.Frame(1.0f / 60);
         if (host.GetEngine().app.LevelIndex() != 1) break;
         if (!lift.ddr1 && !lift.ddr2 && !lift.punkt1) note(stages, "descent");
@@ -81,6 +88,8 @@ TEST(Level1Descent, RidesTheElevatorClimbsTheStairwellChainAndLeavesTheMaze) {
     // the second level.
     EXPECT_TRUE(checkpoints);
     EXPECT_TRUE(burst);
+    const auto& clips = host.GetEngine().services.audio->PlayedClips();
+    EXPECT_EQ(std::count(clips.begin(), clips.end(), "balloon_pop.ogg"), 1) << "the burst is heard, once";
     EXPECT_GT(hero.z, 60) << "beyond the maze";
     EXPECT_EQ(host.GetEngine().app.LevelIndex(), 2);
 }

@@ -1,6 +1,6 @@
-// The second game level through the game itself: the way in from level 1's exit, the bag,
-// the launch desk, the big rocket's flight and its blast, the final sequence back to
-// level 1; and a save taken in level 2.
+// The second game level through the game itself: a new game from the main menu, down level
+// 1's descent to its door, the bag, the launch desk, the big rocket's flight and its blast,
+// the final sequence back to level 1; and a save taken in level 2.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,10 +34,11 @@ void Request(const GameRun& run, const std::string& request) {
     store->Flush();
 }
 
+// Level 2 is reached the one way the game has: the descent from a new game to level 1's door.
 TEST(Level2Run, FromLevel1sExitThroughTheBagAndTheBlastToTheFinalSequenceAndBack) {
     GameRun run;
-    Request(run, keys::kNewGameRequest);
-    ASSERT_EQ(run.Run(Script("level1_to_level2_and_back.script"), 82.5), 0) << run.Log();
+    run.Agreed();
+    ASSERT_EQ(run.Run(Script("level1_descent.txt") + Script("level2_and_back.script"), 155, 0), 0) << run.Log();
     const std::string log = run.Log();
 
     const Dump bag(run.Path("bag.json"));
@@ -45,8 +46,8 @@ TEST(Level2Run, FromLevel1sExitThroughTheBagAndTheBlastToTheFinalSequenceAndBack
     for (const char* item : {"Lom", "Fonar", "Vodka"})
         EXPECT_NO_THROW(bag.Object(std::string("Player/Camera/BagHand/") + item)) << item << " is in the bag";
     EXPECT_EQ(bag.Fields("Bag", "Invent")["namItm"], 3);
-    // The first slot's button names the crowbar.
-    EXPECT_EQ(bag.Fields("Overlay/Bag/Panel/Chosen/Name", "Text")["text"], "Урановый Лом");
+    // The first slot holds the first item taken, the bottle, and its button names it.
+    EXPECT_EQ(bag.Fields("Overlay/Bag/Panel/Chosen/Name", "Text")["text"], "Вода 40");
     // The hero state took none of them: they lie on the bag's own layer.
     for (const auto& o : bag.Fields("Player", "DocherInvent")["Tt"]) EXPECT_TRUE(o.is_null() || o.get<std::string>().find("BagHand") == std::string::npos);
 
