@@ -80,6 +80,18 @@ constexpr const char* kSaveScript = R"(# a few steps into level 2, then a save i
 2.9 dump "DIR/saved.json"
 )";
 
+constexpr const char* kLoadScript = R"(# the main menu: a tap past the film, the save cells, cell 3 and yes
+0.3 touch down 900 60
+0.35 touch up 900 60
+0.5 press "Canvas/Main/Play"
+0.55 dump "DIR/browser.json"
+0.6 press "Canvas/PlayPanel/Slots/Slot3"
+0.7 press "Canvas/PlayPanel/LoadAsk/Yes"
+1.0 dump "DIR/loaded.json"
+)";
+
+// Saving needs level 2, which the run above reaches the long way; here the save starts in
+// level 2 at once, and the load goes through the main menu as a player's does.
 TEST(Level2Run, ACellSavedInLevel2LoadsBackIntoLevel2AtTheSavedPose) {
     GameRun run;
     Request(run, keys::kNewGameRequest);
@@ -95,10 +107,15 @@ TEST(Level2Run, ACellSavedInLevel2LoadsBackIntoLevel2AtTheSavedPose) {
         EXPECT_EQ(store->GetInt("SceneOpen3"), 2);
     }
 
-    // The main menu writes the request and loads the level the cell names.
-    Request(run, keys::SlotRequest(3));
-    ASSERT_EQ(run.Run("0.1 dump \"DIR/loaded.json\"\n", 0.2, 2), 0) << run.Log();
+    // The next start: the main menu's slot browser shows the cell, and loading it writes the
+    // request and loads the level the cell names.
+    run.Agreed();
+    ASSERT_EQ(run.Run(kLoadScript, 1.2, 0), 0) << run.Log();
+    const Dump browser(run.Path("browser.json"));
+    EXPECT_EQ(browser.Level(), 0);
+    EXPECT_EQ(browser.Fields("Canvas/PlayPanel/Slots/Slot3/Label", "Text")["text"], "Cell 3 has a save");
     const Dump loaded(run.Path("loaded.json"));
+    EXPECT_EQ(loaded.Level(), 2);
     for (int axis = 0; axis < 3; ++axis)
         EXPECT_NEAR(loaded.Object("Player")["position"][axis].get<float>(), hero["position"][axis].get<float>(), 0.02f);
     EXPECT_NEAR(loaded.Object("Player")["eulerAngles"][1].get<float>(), hero["eulerAngles"][1].get<float>(), 0.01f);
