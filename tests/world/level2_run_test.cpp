@@ -83,10 +83,10 @@ constexpr const char* kSaveScript = R"(# a few steps into level 2, then a save i
 constexpr const char* kLoadScript = R"(# the main menu: a tap past the film, the save cells, cell 3 and yes
 0.3 touch down 900 60
 0.35 touch up 900 60
-0.5 press "Canvas/Main/Play"
+0.5 press "Canvas/Main/Load"
 0.55 dump "DIR/browser.json"
-0.6 press "Canvas/PlayPanel/Slots/Slot3"
-0.7 press "Canvas/PlayPanel/LoadAsk/Yes"
+0.6 press "Canvas/LoadGame/Browser/Slots/Slot3"
+0.7 press "Canvas/LoadGame/Browser/LoadAsk/Yes"
 1.0 dump "DIR/loaded.json"
 )";
 
@@ -113,7 +113,7 @@ TEST(Level2Run, ACellSavedInLevel2LoadsBackIntoLevel2AtTheSavedPose) {
     ASSERT_EQ(run.Run(kLoadScript, 1.2, 0), 0) << run.Log();
     const Dump browser(run.Path("browser.json"));
     EXPECT_EQ(browser.Level(), 0);
-    EXPECT_EQ(browser.Fields("Canvas/PlayPanel/Slots/Slot3/Label", "Text")["text"], "Cell 3 has a save");
+    EXPECT_EQ(browser.Fields("Canvas/LoadGame/Browser/Slots/Slot3/Label", "Text")["text"], "Cell 3 has a save");
     const Dump loaded(run.Path("loaded.json"));
     EXPECT_EQ(loaded.Level(), 2);
     for (int axis = 0; axis < 3; ++axis)
