@@ -72,6 +72,19 @@ struct LevelCase {
 };
 std::string Named(const ::testing::TestParamInfo<LevelCase>& info) { return info.param.name; }
 
+// Opens every panel of the level as a player would (the components on hidden panels start
+// then and fill their labels) and checks every label and list option.
+void ExpectOneLanguage(LevelHost& host, bool russian) {
+    for (const auto& o : host.GetScene().Objects()) o->SetActive(true);
+    host.Frames();
+    const std::set<std::string> other = Wordings(!russian, {&host.GetScene()});
+    for (const Shown& s : Everything(host.GetScene())) {
+        if (s.text.empty() || kOneWording.count(s.where)) continue;
+        const bool wrong = other.count(s.text) > 0 || (!russian && HasCyrillic(s.text));
+        EXPECT_FALSE(wrong) << s.where << " shows \"" << s.text << "\" in a " << (russian ? "Russian" : "English") << " game";
+    }
+}
+
 class OneLanguage : public ::testing::TestWithParam<LevelCase> {};
 
 TEST_P(OneLanguage, NoLabelShowsTheOtherLanguage) {
@@ -85,16 +98,38 @@ TEST_P(OneLanguage, NoLabelShowsTheOtherLanguage) {
         host.Load(c.level);
         host.Frames(5);
     }
-    // Every panel shown once, as a player opening them would: the components on hidden
-    // panels start then and fill their labels.
-    for (const auto& o : host.GetScene().Objects()) o->SetActive(true);
-    host.Frames();
-    const std::set<std::string> other = Wordings(!c.russian, {&host.GetScene()});
-    for (const Shown& s : Everything(host.GetScene())) {
-        if (s.text.empty() || kOneWording.count(s.where)) continue;
-        const bool wrong = other.count(s.text) > 0 || (!c.russian && HasCyrillic(s.text));
-        EXPECT_FALSE(wrong) << s.where << " shows \"" << s.text << "\" in a " << (c.russian ? "Russian" : "English")
-                            << " game";
+    ExpectOneLanguage(host, c.russian);
+}
+
+// The language chosen on the main menu's settings panel is the one level 1 shows, both ways.
+TEST(OneLanguageSwitch, TheMainMenusChoiceCarriesIntoTheGame) {
+    LevelHost host;
+    host.GetStore().SetString(keys::kPrivacyPolicy, "Yes");
+    host.GetStore().SetString(keys::kLanguage, "RU");
+    for (const bool russian : {false, true}) {
+        SCOPED_TRACE(russian ? "back to Russian" : "to English");
+        OpenMainMenu(host);
+        host.Press("Canvas/Main/Settings");
+        host.RunFor(3);  // the camera flies to the settings corner
+        host.Press("Canvas/Settings/VolumeTab");
+        host.Frames();
+        const std::string page = "Canvas/Settings/Pages/SettingsPanel/LanguagePage";
+        for (int i = 0; i < 3 && !host.Shown(page); ++i) {
+            host.Press("Canvas/Settings/Pages/SettingsPanel/Next");
+            host.Frames();
+        }
+        ASSERT_TRUE(host.Ui().Slide(host.Find(page + "/Switch"), russian ? 1.0f : 0.0f));
+        host.Frames();
+        EXPECT_EQ(host.GetStore().GetString(keys::kLanguage), russian ? "RU" : "EN");
+        host.Press("Canvas/Settings/Back");
+        host.RunFor(3);
+        host.Press("Canvas/Main/NewGame");
+        host.RunFor(3);
+        host.Press("Canvas/NewGame/Yes");
+        ASSERT_TRUE(host.RunUntil([&] { return host.GetApp().LevelIndex() == 1; }, 10)) << "no new game";
+        host.Frames(5);
+        EXPECT_EQ(host.Get<Text>("Canvas/Menu/MenuButton/Label").text, russian ? "меню" : "MENU");
+        ExpectOneLanguage(host, russian);
     }
 }
 
