@@ -4,6 +4,7 @@
 #include "menus/brightness_hint.h"
 #include "menus/color_jost.h"
 #include "menus/every_frame.h"
+#include "menus/exercise_sounds.h"
 #include "menus/info_game.h"
 #include "menus/menu_game.h"
 #include "menus/menu_glav.h"
@@ -33,6 +34,7 @@ void RegisterMenusComponents(ComponentRegistry& registry) {
     registry.Add<PongMenu>();
     registry.Add<MenajemText>();
     registry.Add<EveryFrame>();
+    registry.Add<ExerciseSounds>();
     registry.Add<OpenLevel>();
     registry.Add<StartSettings>();
     registry.Add<VolumeBar>();

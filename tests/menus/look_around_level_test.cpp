@@ -13,6 +13,7 @@
 #include "menus/main_menu.h"
 #include "persistence/keys.h"
 #include "platform/app/script.h"
+#include "platform/audio/audio.h"
 #include "platform/scene/scene.h"
 #include "platform/services/app.h"
 #include "platform/store/store.h"
@@ -53,6 +54,10 @@ protected:
         host->GetHost().SetScript(ParseScript(std::to_string(host->Elapsed()) + " stick right 0 0", "thumb"));
     }
     Scene& GetScene() { return host->GetScene(); }
+    long Played(const std::string& clip) {
+        const auto& all = host->Sound().PlayedClips();
+        return std::count(all.begin(), all.end(), clip);
+    }
     InfoGame& Game() { return *GetScene().Find("Exercise")->GetComponent<InfoGame>(); }
     std::string Label(const std::string& path) { return GetScene().Find(path)->GetComponent<Text>()->text; }
 
@@ -86,6 +91,8 @@ TEST_F(LookAround, TheRightStickLightsAllFourTargetsBeforeTheTimeRunsOut) {
     }
     RunTo(host->Elapsed() + 1);
     EXPECT_LT(Game().VremaDeistv[0], 10) << "the time bar runs while the play screen shows";
+    EXPECT_EQ(Played("sounds/pickup.ogg"), 4) << "each lit target is heard once";
+    EXPECT_EQ(Played("sounds/scare_sting.ogg"), 0);
 }
 
 TEST_F(LookAround, LeftAloneTheCountdownRunsOutAndTheExerciseStartsOver) {
@@ -101,8 +108,10 @@ TEST_F(LookAround, LeftAloneTheCountdownRunsOutAndTheExerciseStartsOver) {
     RunTo(lit + 9.5);
     EXPECT_LT(Game().VremaDeistv[0], 1);
     EXPECT_TRUE(Game().tart[0]);
+    EXPECT_EQ(Played("sounds/scare_sting.ogg"), 0);
     RunTo(lit + 11);
     EXPECT_FALSE(Game().tart[0]) << "the run-out countdown restarted the exercise";
+    EXPECT_EQ(Played("sounds/scare_sting.ogg"), 1) << "the run-out is heard";
     EXPECT_GT(Game().VremaDeistv[0], 8);
     EXPECT_NEAR(GetScene().Find("Player")->transform.EulerAngles().y, 180, 1);
     EXPECT_EQ(Game().NomderWon, 2) << "the play screen stays";
