@@ -87,6 +87,8 @@ void Inventure::OnFixedUpdate() {
     polos->fillAmount = Betere / 100;
     // Warned once on the way down; charging past it and draining again warns again.
     if (before > kLowBattery && Betere <= kLowBattery) PlayCue(Svc(), Cue::BatteryLow);
+    // The beam dies with a click of its own.
+    if (before > 0 && Betere <= 0) PlayCue(Svc(), Cue::FlashlightOff);
 }
 
 void Inventure::SetBatteryColour(Color c) {

@@ -15,7 +15,7 @@ enum class Cue {
     IntoHand,       // an item of the bag, or the crowbar, taken in hand or put away
     Throw,          // an item thrown away
     FlashlightOn,
-    FlashlightOff,
+    FlashlightOff,  // also when the battery dies
     BatteryLow,     // the charge falls to kLowBattery
     Charging,       // the hero steps up to a charging point
     HardLanding,    // a fall that hurts

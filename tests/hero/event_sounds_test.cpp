@@ -87,6 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
                   Equipment(lv).Betere = kLowBattery + 0.2f;
                   lv.RunFor(2);
               }},
+        Event{"BatteryDies", Cue::FlashlightOff,
+              [](Level1& lv) {
+                  Equipment(lv).Item1();
+                  Equipment(lv).Betere = 0.3f;
+                  lv.RunFor(2);
+              }},
         Event{"Charging", Cue::Charging,
               [](Level1& lv) {
                   lv.Find("Player").transform.SetPosition(lv.Find("ChargingPoint").transform.Position());
