@@ -11,6 +11,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "persistence/keys.h"
 #include "platform/app/game_files.h"
@@ -120,6 +121,12 @@ public:
         throw std::runtime_error("the dump has no " + type + " on " + path);
     }
     int Level() const { return json_["level"].get<int>(); }
+    // The clips heard so far, in the order they started.
+    std::vector<std::string> Heard() const {
+        std::vector<std::string> clips;
+        for (const auto& s : json_["sounds"]) clips.push_back(s["clip"].get<std::string>());
+        return clips;
+    }
     bool Shown(const std::string& path) const { return Object(path)["activeSelf"].get<bool>(); }
     float Pos(const std::string& path, int axis) const { return Object(path)["position"][axis].get<float>(); }
 

@@ -3,6 +3,7 @@
 // the final sequence back to level 1; and a save taken in level 2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -58,6 +59,15 @@ TEST(Level2Run, FromLevel1sExitThroughTheBagAndTheBlastToTheFinalSequenceAndBack
     EXPECT_NE(log.find("\nSmena\n"), std::string::npos) << "the blast's half-way line";
     EXPECT_FALSE(blast.Fields("Range/Flight", "RacetReaekt")["d"].get<bool>());
     EXPECT_FALSE(blast.Shown("Canvas/DeathScreen")) << "the hero lived to see it";
+    // Heard in order: the desk waking up, the rocket's launch and its second sound, and
+    // the blast, once.
+    const std::vector<std::string> heard = blast.Heard();
+    const std::vector<std::string> order = {"console_beep.ogg", "rocket_launch.ogg", "rocket_roar.ogg", "blast.ogg"};
+    std::size_t next = 0;
+    for (const std::string& clip : heard)
+        if (next < order.size() && clip == order[next]) ++next;
+    EXPECT_EQ(next, order.size()) << "still waiting for " << (next < order.size() ? order[next] : "");
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "blast.ogg"), 1);
 
     // The glowing thing beside the desk starts the final sequence, which loads level 1.
     const Dump back(run.Path("back.json"));
