@@ -255,7 +255,8 @@ TEST_F(RecordedRun, GoingToTheBackgroundPausesTheWindowAndItsReplay) {
     EXPECT_NE(script.find("0.500 app background"), std::string::npos) << script;
     EXPECT_NE(script.find("1.500 app foreground"), std::string::npos) << script;
     // The key was held for 100 frames, 60 of them away.
-    for (auto& o : nlohmann::json::parse(played)["objects"])
+    const nlohmann::json dump = nlohmann::json::parse(played);  // kept while its objects are read
+    for (const auto& o : dump["objects"])
         if (o["path"] == "Tally") {
             EXPECT_NEAR(o["components"][0]["fields"]["walked"][0].get<float>(), 40.0f / 60, 2.5f / 60);
         }
