@@ -56,6 +56,15 @@ TEST_F(SetingsTest, AFreshInstallStartsWithUsableSettings) {
     EXPECT_FLOAT_EQ(game.GetEngine().services.audio->MasterVolume(), 1);
 }
 
+TEST_F(SetingsTest, AQualityHeldForTheRunOutlastsTheStoredChoice) {
+    // A benchmark holds one quality (--quality); the menus applying the stored choice at
+    // start leave it, and the choice itself stays stored.
+    game.GetEngine().services.renderer->HoldQuality(0);
+    Start([](Store& s) { s.SetInt(keys::kQuality, 5); });
+    EXPECT_EQ(game.GetEngine().services.renderer->QualityIndex(), 0);
+    EXPECT_EQ(game.GetStore().GetInt(keys::kQuality), 5);
+}
+
 TEST_F(SetingsTest, AStoredSensitivityBelowTwentyIsReplacedAtTheNextStart) {
     struct Case {
         std::optional<float> stored;

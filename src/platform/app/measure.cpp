@@ -68,6 +68,8 @@ std::string MeasurementJson(const Measurement& m) {
                         {"frame_ms", Summary(m.frameMs)},
                         {"phys_tick_ms", Summary(m.stepMs)},
                         {"phys_tick_ms_per_50", Per50(m.stepMs)},
+                        {"draws_per_frame", m.headless ? nullptr : Summary(m.drawsPerFrame)},
+                        {"program_switches_per_frame", m.headless ? nullptr : Summary(m.programSwitchesPerFrame)},
                         {"startup_ms", m.startupMs},
                         {"first_frame_unix_ms", m.firstFrameUnixMs},
                         {"peak_rss_kib", PeakResidentKiB()}};

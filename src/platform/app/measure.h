@@ -9,6 +9,8 @@ namespace lt {
 struct Measurement {
     std::vector<double> frameMs;  // wall time between frame starts, frames 60..660
     std::vector<double> stepMs;   // wall time of each fixed step in the window
+    std::vector<double> drawsPerFrame;            // draw calls of the 3D passes and the UI
+    std::vector<double> programSwitchesPerFrame;  // programs put in use
     double startupMs = 0;         // process start to the first frame drawn (or run)
     double firstFrameUnixMs = 0;  // wall clock at that frame, for tools that stamp the exec
     bool headless = true;

@@ -33,7 +33,7 @@ std::optional<T> Exactly(const std::string& text) {
 const char* Usage() {
     return "usage: lintara [--headless] [--data DIR] [--levels DIR] [--level N] [--seconds S] [--seed K]\n"
            "               [--window WxH] [--script FILE] [--record FILE] [--dump FILE]\n"
-           "               [--screenshot FILE] [--measure]\n";
+           "               [--screenshot FILE] [--measure] [--quality Q]\n";
 }
 
 RunOptions ParseOptions(const std::vector<std::string>& args) {
@@ -56,6 +56,10 @@ RunOptions ParseOptions(const std::vector<std::string>& args) {
             auto n = Exactly<int>(value());
             if (!n) throw UsageError("--level needs a level index, got " + args[i]);
             o.level = *n;
+        } else if (a == "--quality") {
+            auto q = Exactly<int>(value());
+            if (!q || *q > 5) throw UsageError("--quality needs a picture quality from 0 to 5, got " + args[i]);
+            o.quality = *q;
         } else if (a == "--seconds") {
             auto s = Exactly<double>(value());
             if (!s || *s > kMaxSeconds)

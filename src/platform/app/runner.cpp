@@ -10,6 +10,8 @@
 #include "platform/app/measure.h"
 #include "platform/app/recorder.h"
 #include "platform/level/level_loader.h"
+#include "platform/render/gl_program.h"
+#include "platform/render/renderer.h"
 
 namespace lt {
 
@@ -28,7 +30,8 @@ std::string DataDir(const RunOptions& o) {
 }
 
 // Runs the measured stretch: frames 60..660 in a window, fixed steps 60..660 headless,
-// with no frame cap, then prints the figures.
+// with no frame cap, then prints the figures. A scripted walk steps 1/60 s a frame, as
+// every scripted run does, so each run draws the same frames however fast the machine is.
 void MeasureRun(Host& host, const RunOptions& o) {
     using Clock = std::chrono::steady_clock;
     Engine& engine = host.GetEngine();
@@ -38,11 +41,17 @@ void MeasureRun(Host& host, const RunOptions& o) {
     m.headless = o.headless;
     const int first = 60, last = 660;
     std::size_t stepAtFirst = 0, stepAtLast = 0;
+    GlCounts counted = CountedGl();
     auto last_ = Clock::now();  // start of the previous frame
     for (long long frame = 0;; ++frame) {
         auto start = Clock::now();
         double prevMs = std::chrono::duration<double, std::milli>(start - last_).count();
-        if (frame > first && frame <= last) m.frameMs.push_back(prevMs);
+        if (frame > first && frame <= last) {
+            m.frameMs.push_back(prevMs);
+            m.drawsPerFrame.push_back(static_cast<double>(CountedGl().draws - counted.draws));
+            m.programSwitchesPerFrame.push_back(static_cast<double>(CountedGl().programSwitches - counted.programSwitches));
+        }
+        counted = CountedGl();
         last_ = start;
         if (frame == first) stepAtFirst = engine.fixedStepMs.size();
         if (frame == last) stepAtLast = engine.fixedStepMs.size();
@@ -50,7 +59,7 @@ void MeasureRun(Host& host, const RunOptions& o) {
         if (o.headless && engine.fixedStepMs.size() >= static_cast<std::size_t>(last)) break;
         // Headless frames keep the fixed 1/60 s; a window gives its frames the time they took.
         float dt = 1.0f / 60;
-        if (!o.headless && frame > 0) dt = std::clamp(static_cast<float>(prevMs / 1000.0), 1e-4f, 0.1f);
+        if (!o.headless && frame > 0 && o.script.empty()) dt = std::clamp(static_cast<float>(prevMs / 1000.0), 1e-4f, 0.1f);
         if (!host.Frame(dt)) break;
         if (frame == 0) {
             m.startupMs = MillisecondsSinceProcessStart();
@@ -90,6 +99,7 @@ int Run(const RunOptions& o, const GameHooks& hooks) {
     if (!o.script.empty()) host.SetScript(LoadScript(o.script));
     if (!o.record.empty()) host.Record(std::make_unique<InputRecorder>(o.record, RecordHeader(o)));
     Engine& engine = host.GetEngine();
+    if (o.quality) engine.services.renderer->HoldQuality(*o.quality);
     engine.LoadLevel(o.level);
 
     if (o.measure) {

@@ -28,6 +28,7 @@ struct RunOptions {
     // Measures frames 60..660 (fixed steps 60..660 headless), prints one JSON line of
     // figures on standard output and ends the run.
     bool measure = false;
+    std::optional<int> quality;  // the picture quality held for the whole run
 };
 
 class UsageError : public std::runtime_error {

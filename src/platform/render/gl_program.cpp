@@ -4,6 +4,11 @@
 
 namespace lt {
 
+GlCounts& CountedGl() {
+    static GlCounts counts;
+    return counts;
+}
+
 namespace {
 GLuint Compile(const std::string& name, GLenum kind, const char* source) {
     GLuint s = glCreateShader(kind);

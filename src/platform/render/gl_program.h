@@ -13,6 +13,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Every draw call and program switch of the process, both the 3D passes and the UI, so a
+// measured run can report them per frame.
+struct GlCounts {
+    long long draws = 0;
+    long long programSwitches = 0;
+};
+GlCounts& CountedGl();
+inline void CountDraw() { ++CountedGl().draws; }
+
 class GlProgram {
 public:
     // Throws RenderError with the compiler's log and the program's name.
@@ -21,7 +30,10 @@ public:
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
-    void Use() const { glUseProgram(id_); }
+    void Use() const {
+        ++CountedGl().programSwitches;
+        glUseProgram(id_);
+    }
     GLint Uniform(const char* name);  // -1 when the program has no such uniform
     GLuint Id() const { return id_; }
 

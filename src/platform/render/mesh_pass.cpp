@@ -205,6 +205,7 @@ void DrawMeshes(Renderer::Gl& gl, const FrameScene& frame, const CameraView& vie
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sm.count), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(static_cast<std::uintptr_t>(sm.first) * sizeof(std::uint32_t)));
             ++stats.drawCalls;
+            CountDraw();
             ++stats.meshesDrawn;
         }
     };

@@ -127,7 +127,15 @@ Renderer::Renderer(Window* window) : window_(window) {
 
 Renderer::~Renderer() = default;
 
-void Renderer::SetQuality(int level) { quality_ = std::clamp(level, 0, kQualityLevels - 1); }
+void Renderer::SetQuality(int level) {
+    if (!held_) quality_ = std::clamp(level, 0, kQualityLevels - 1);
+}
+
+void Renderer::HoldQuality(int level) {
+    held_ = false;
+    SetQuality(level);
+    held_ = true;
+}
 
 void Renderer::OnLevelUnloading(Scene&) { stats_ = {}; }
 

@@ -43,6 +43,9 @@ public:
 
     // 0 (cheapest) .. 5; takes effect from the next frame. Out-of-range values are held.
     void SetQuality(int level);
+    // Sets the level for the whole run: later SetQuality calls (the settings menus
+    // applying the stored choice) leave it, so a benchmark draws every level alike.
+    void HoldQuality(int level);
     int QualityIndex() const { return quality_; }
     const QualityLevel& CurrentQuality() const { return Quality(quality_); }
 
@@ -56,6 +59,7 @@ private:
     Window* window_;
     std::unique_ptr<Gl> gl_;
     int quality_ = kDefaultQuality;
+    bool held_ = false;
     RenderStats stats_;
 };
 

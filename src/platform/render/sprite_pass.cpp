@@ -26,6 +26,7 @@ void Upload(Renderer::Gl& gl, RenderStats& stats) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gl.spriteVertices.size() * sizeof(float)), gl.spriteVertices.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(gl.spriteVertices.size() / 9));
     ++stats.drawCalls;
+    CountDraw();
 }
 
 void ParticleQuads(std::vector<float>& v, const ParticleSystem& ps, const CameraView& view) {

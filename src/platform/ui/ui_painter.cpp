@@ -195,6 +195,7 @@ void UiPainter::Flush() {
     glBindTexture(GL_TEXTURE_2D, batchTexture_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    CountDraw();
     vertices_.clear();
 }
 

@@ -139,6 +139,7 @@ TEST(CommandLine, NumbersItCannotHonourAreRefused) {
         {"--seconds", " 3"},   {"--seed", "-1"},      {"--seed", " 5"},     {"--seed", "5 "},
         {"--seed", "+5"},      {"--seed", "18446744073709551616"},          {"--level", "-1"},
         {"--level", " 1"},     {"--level", "2147483648"},                   {"--window", "800x 600"},
+        {"--quality", "6"},    {"--quality", "-1"},                         {"--quality", "high"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.option) + " '" + c.value + "'");
@@ -154,6 +155,9 @@ TEST(CommandLine, NumbersItCannotHonourAreRefused) {
     EXPECT_EQ(o.seed, 18446744073709551615u);
     EXPECT_EQ(*o.seconds, 31536000.0);
     EXPECT_EQ(*ParseOptions({"--seconds", ".5"}).seconds, 0.5);
+    EXPECT_EQ(*ParseOptions({"--quality", "0"}).quality, 0);
+    EXPECT_EQ(*ParseOptions({"--quality", "5"}).quality, 5);
+    EXPECT_FALSE(ParseOptions({}).quality);
 }
 
 TEST(CommandLine, TheGameReportsABrokenLevelAndExits) {
