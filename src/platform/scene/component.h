@@ -39,6 +39,15 @@ struct WiredCall {
     std::string operation;  // name in the target's Operations()
 };
 
+// The per-frame callbacks a component type overrides, so the loop passes the rest by.
+enum FrameCallback : unsigned {
+    kCallsStart = 1,
+    kCallsFixedUpdate = 2,
+    kCallsUpdate = 4,
+    kCallsLateUpdate = 8,
+    kCallsAll = 15,
+};
+
 class Component {
 public:
     virtual ~Component() = default;
@@ -53,6 +62,9 @@ public:
     bool IsActiveAndEnabled() const;
 
     virtual const char* TypeName() const = 0;
+    // Which of OnStart, OnFixedUpdate, OnUpdate and OnLateUpdate the type overrides
+    // (LT_COMPONENT_TYPE works it out); all of them for a type that does not say.
+    virtual unsigned FrameCallbacks() const { return kCallsAll; }
     virtual void Fields(FieldVisitor&) {}
     virtual void Operations(OperationList&) {}
     // The calls this control makes when used (buttons and other wired controls).
@@ -81,9 +93,12 @@ public:
     void StartSequence(Sequence sequence);
     void StopAllSequences();
 
-    // Which overridable callbacks a type uses, found once so the loop skips empty ones.
     bool started = false;
     bool created = false;
+    // What the UI takes this component for (rect, canvas, control…), worked out on first
+    // use: the UI asks it of every component every frame.
+    mutable unsigned uiKind = kUnknownUiKind;
+    static constexpr unsigned kUnknownUiKind = ~0u;
 
 private:
     friend class GameObject;

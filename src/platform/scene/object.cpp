@@ -12,17 +12,31 @@ GameObject::GameObject(Scene* scene, std::string name_)
 
 GameObject::~GameObject() { anchor_->object = nullptr; }
 
-bool GameObject::ActiveInHierarchy() const {
-    if (isTemplate_ || removed_) return false;
-    for (const Transform* t = &transform; t; t = t->Parent())
-        if (!t->Object().activeSelf_) return false;
-    return true;
+bool GameObject::ChainActive() const {
+    if (chainStamp_ != activityEpoch_) {
+        const Transform* parent = transform.Parent();
+        chainActive_ = activeSelf_ && (!parent || parent->Object().ChainActive());
+        chainStamp_ = activityEpoch_;
+    }
+    return chainActive_;
 }
+
+unsigned GameObject::FrameCallbacks() const {
+    if (callbacksOf_ != components_.size()) {
+        callbacks_ = 0;
+        for (auto& c : components_) callbacks_ |= c->FrameCallbacks();
+        callbacksOf_ = components_.size();
+    }
+    return callbacks_;
+}
+
+bool GameObject::ActiveInHierarchy() const { return !isTemplate_ && !removed_ && ChainActive(); }
 
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     bool was = ActiveInHierarchy();
     activeSelf_ = active;
+    ActivityChanged();
     bool now = ActiveInHierarchy();
     if (!was && now) scene_->OnActivated(*this);
     if (was && !now) scene_->OnDeactivated(*this);
@@ -53,6 +67,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     NameLinks names;
     c.Fields(names);
     components_.push_back(std::move(component));
+    scene_->ShapeChanged();
     scene_->OnComponentAdded(c);
     return c;
 }

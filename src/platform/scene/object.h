@@ -1,6 +1,7 @@
 #pragma once
 // A level object: name, tag, layer, active state, a transform, a parent with ordered
 // children, and the components placed on it.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -58,6 +59,20 @@ public:
 
 private:
     friend class Scene;
+    friend class Transform;
+    // Whether this object and every parent are active themselves, kept until anything that
+    // could change it does (showing or hiding, a new parent, a copy, a removal): the frame's
+    // callbacks ask it for every component, and walking the parents each time cost a
+    // quarter of a headless frame.
+    bool ChainActive() const;
+    static void ActivityChanged() { ++activityEpoch_; }
+    static inline std::uint64_t activityEpoch_ = 1;
+    // The frame callbacks any of its components has, worked out again when one is added.
+    unsigned FrameCallbacks() const;
+    mutable unsigned callbacks_ = 0;
+    mutable std::size_t callbacksOf_ = 0;  // how many components callbacks_ covers
+    mutable std::uint64_t chainStamp_ = 0;
+    mutable bool chainActive_ = false;
     Scene* scene_;
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<Anchor> anchor_;

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/scene/component.h"
 
@@ -42,7 +43,22 @@ void RegisterPlatformComponents(ComponentRegistry& registry);
 
 }  // namespace lt
 
-// Declares the type name inside a component class.
-#define LT_COMPONENT_TYPE(Type)                          \
-    static constexpr const char* kTypeName = #Type;      \
-    const char* TypeName() const override { return kTypeName; }
+namespace lt {
+// A callback the type does not override is still Component's own: its member pointer
+// has Component's type.
+template <class Start, class Fixed, class Update, class Late>
+constexpr unsigned FrameCallbacksOf() {
+    using Empty = void (Component::*)();
+    return (std::is_same_v<Start, Empty> ? 0u : kCallsStart) | (std::is_same_v<Fixed, Empty> ? 0u : kCallsFixedUpdate) |
+           (std::is_same_v<Update, Empty> ? 0u : kCallsUpdate) | (std::is_same_v<Late, Empty> ? 0u : kCallsLateUpdate);
+}
+}  // namespace lt
+
+// Declares the type name inside a component class, and which frame callbacks it has.
+#define LT_COMPONENT_TYPE(Type)                                                                        \
+    static constexpr const char* kTypeName = #Type;                                                    \
+    const char* TypeName() const override { return kTypeName; }                                        \
+    unsigned FrameCallbacks() const override {                                                         \
+        return ::lt::FrameCallbacksOf<decltype(&Type::OnStart), decltype(&Type::OnFixedUpdate),       \
+                                      decltype(&Type::OnUpdate), decltype(&Type::OnLateUpdate)>();     \
+    }

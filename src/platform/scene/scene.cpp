@@ -1,6 +1,7 @@
 #include "platform/scene/scene.h"
 
 #include <algorithm>
+#include <bit>
 #include <unordered_map>
 
 #include "platform/loop/log.h"
@@ -22,6 +23,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(this, std::move(name));
     GameObject& o = *object;
     if (parent) {
+        GameObject::ActivityChanged();
         o.transform.parent_ = &parent->transform;
         parent->transform.children_.push_back(&o.transform);
         o.isTemplate_ = parent->isTemplate_;
@@ -29,6 +31,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
         roots_.push_back(&o);
     }
     (o.isTemplate_ ? templates_ : objects_).push_back(std::move(object));
+    ShapeChanged();
     return o;
 }
 
@@ -87,6 +90,7 @@ GameObject& Scene::CloneTree(const GameObject& src, Transform* parent,
     dst.tag = src.tag;
     dst.layer = src.layer;
     dst.activeSelf_ = src.activeSelf_;
+    GameObject::ActivityChanged();
     dst.transform.localPosition_ = src.transform.localPosition_;
     dst.transform.localRotation_ = src.transform.localRotation_;
     dst.transform.localScale_ = src.transform.localScale_;
@@ -97,6 +101,7 @@ GameObject& Scene::CloneTree(const GameObject& src, Transform* parent,
         copy->object_ = &dst;
         copy->enabled = c->enabled;
         dst.components_.push_back(std::move(copy));
+        ShapeChanged();
     }
     for (Transform* child : src.transform.children_) CloneTree(child->Object(), &dst.transform, map);
     return dst;
@@ -237,42 +242,83 @@ void Scene::OnComponentAdded(Component& c) {
 // ---- Per-frame calls ----
 
 template <class F>
-void Scene::ForEachActive(F&& f) {
-    // Index loops, so objects and components added on the way are safe (and join next time).
-    std::size_t n = objects_.size();
-    for (std::size_t i = 0; i < n && i < objects_.size(); ++i) {
-        GameObject& o = *objects_[i];
-        if (!o.ActiveInHierarchy()) continue;
-        for (std::size_t k = 0; k < o.components_.size(); ++k) {
-            Component& c = *o.components_[k];
-            if (c.enabled && c.created) f(c);
-            if (!o.ActiveInHierarchy()) break;
-        }
+void Scene::VisitActive(GameObject& o, unsigned callbacks, F& f) {
+    if (!o.ActiveInHierarchy()) return;
+    // Index loop, so components added on the way join this pass.
+    for (std::size_t k = 0; k < o.components_.size(); ++k) {
+        Component& c = *o.components_[k];
+        if (!(c.FrameCallbacks() & callbacks) || !c.enabled || !c.created) continue;
+        f(c);
+        if (!o.ActiveInHierarchy()) break;
     }
 }
 
+template <class F, class Keep>
+void Scene::ForEachActive(unsigned callbacks, F&& f, Keep&& keep) {
+    // Objects added on the way join next time. Only objects with a component that has the
+    // callback are visited; once a callback adds an object or a component, the rest of the
+    // pass goes through every object, as the list may no longer say who has it.
+    const std::size_t n = objects_.size();
+    if (visitEveryObject) {
+        for (std::size_t i = 0; i < n && i < objects_.size(); ++i) VisitActive(*objects_[i], kCallsAll, f);
+        return;
+    }
+    CallList& list = callLists_[std::countr_zero(callbacks) & 3];
+    if (list.shape != shape_) {
+        list.objects.clear();
+        for (std::size_t i = 0; i < n; ++i)
+            if ((objects_[i]->FrameCallbacks() & callbacks) && keep(*objects_[i])) list.objects.push_back(i);
+        list.shape = shape_;
+    }
+    const std::uint64_t shape = shape_;
+    std::size_t next = 0;  // the first object not yet passed
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < list.objects.size(); ++at) {
+        if (shape_ != shape) break;
+        const std::size_t i = list.objects[at];
+        VisitActive(*objects_[i], callbacks, f);
+        next = i + 1;
+        if (keep(*objects_[i])) list.objects[kept++] = i;
+    }
+    if (shape_ == shape) {
+        list.objects.resize(kept);
+        return;
+    }
+    for (std::size_t i = next; i < n && i < objects_.size(); ++i) VisitActive(*objects_[i], callbacks, f);
+}
+
 void Scene::RunStarts() {
-    ForEachActive([&](Component& c) {
-        if (c.started) return;
-        c.started = true;
-        Invoke(c, [&] { c.OnStart(); });
-    });
+    // Every component with a frame callback is started, even without OnStart of its own:
+    // its other callbacks wait for it. An object leaves the list once all of its are.
+    auto waiting = [](const GameObject& o) {
+        for (auto& c : o.components_)
+            if (c->FrameCallbacks() && !c->started) return true;
+        return false;
+    };
+    ForEachActive(
+        kCallsAll,
+        [&](Component& c) {
+            if (c.started) return;
+            c.started = true;
+            Invoke(c, [&] { c.OnStart(); });
+        },
+        waiting);
 }
 
 void Scene::RunFixedUpdate() {
-    ForEachActive([&](Component& c) {
+    ForEachActive(kCallsFixedUpdate, [&](Component& c) {
         if (c.started) Invoke(c, [&] { c.OnFixedUpdate(); });
     });
 }
 
 void Scene::RunUpdate() {
-    ForEachActive([&](Component& c) {
+    ForEachActive(kCallsUpdate, [&](Component& c) {
         if (c.started) Invoke(c, [&] { c.OnUpdate(); });
     });
 }
 
 void Scene::RunLateUpdate() {
-    ForEachActive([&](Component& c) {
+    ForEachActive(kCallsLateUpdate, [&](Component& c) {
         if (c.started) Invoke(c, [&] { c.OnLateUpdate(); });
     });
 }
@@ -366,6 +412,7 @@ void Scene::RemoveNow(GameObject& object) {
         }
     object.transform.DetachFromParent();
     roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end());
+    GameObject::ActivityChanged();
     for (GameObject* o : tree) {
         o->removed_ = true;
         o->anchor_->object = nullptr;
@@ -379,6 +426,7 @@ void Scene::EndFrame() {
     pendingRemovals_.clear();
     std::erase_if(sequences_, [](const std::unique_ptr<Running>& r) { return r->dead; });
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->removed_; });
+    ShapeChanged();
 }
 
 void Scene::RemoveAll() {

@@ -1,5 +1,6 @@
 #pragma once
 // The objects of one level, in level-file order, and the calls the loop makes on them.
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -95,6 +96,14 @@ public:
     bool Unloading() const { return unloading_; }
 
     unsigned NewObjectId() { return ++lastId_; }
+    // An object or a component was added or removed: the frame's call lists are made again.
+    void ShapeChanged() { shape_ = ++lastShape_; }
+    // Every pass goes through every object and component, as if no list were kept (tests
+    // check with it that the lists leave the game as it was).
+    bool visitEveryObject = false;
+    // Changes whenever an object or a component comes or goes, and differs between scenes,
+    // so lists kept of a scene's objects know when to be made again.
+    std::uint64_t Shape() const { return shape_; }
 
 private:
     struct Running {
@@ -106,10 +115,22 @@ private:
     void RemoveNow(GameObject& object);
     void CreateTree(GameObject& object);
     GameObject& CloneTree(const GameObject& src, Transform* parent, std::vector<std::pair<const GameObject*, GameObject*>>& map);
+    // `keep` says whether a visited object stays in the callback's list.
+    template <class F, class Keep = bool (*)(const GameObject&)>
+    void ForEachActive(unsigned callbacks, F&& f, Keep&& keep = [](const GameObject&) { return true; });
     template <class F>
-    void ForEachActive(F&& f);
+    void VisitActive(GameObject& o, unsigned callbacks, F& f);
 
     Services* services_;
+    // The objects whose components have a frame callback, by callback, in level order;
+    // made again when an object or a component comes or goes (`shape_` counts those).
+    struct CallList {
+        std::uint64_t shape = 0;
+        std::vector<std::size_t> objects;  // indices into objects_
+    };
+    CallList callLists_[4];
+    static inline std::uint64_t lastShape_ = 0;
+    std::uint64_t shape_ = ++lastShape_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<std::unique_ptr<GameObject>> templates_;

@@ -44,6 +44,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    GameObject::ActivityChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorldPose) {
@@ -55,6 +56,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     bool wasRoot = parent_ == nullptr;
     DetachFromParent();
     parent_ = parent;
+    GameObject::ActivityChanged();
     if (parent_) parent_->children_.push_back(this);
     if (keepWorldPose) {
         localPosition_ = parent_ ? parent_->InverseTransformPoint(pos) : pos;

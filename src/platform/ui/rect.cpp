@@ -91,7 +91,9 @@ Placement Rect::PlaceIn(const Placement& parent) const {
     Vec2 size = (hi - lo) + sizeDelta_;
     Vec2 pos = Lerp(lo, hi, pivot_) + anchoredPosition_;
     Vec3 scale = Trans().LocalScale();
-    float rotZ = Trans().LocalEulerAngles().z;
+    // Most rectangles are not turned: leave the angles uncomputed for them.
+    const Quat q = Trans().LocalRotation();
+    float rotZ = q.x == 0 && q.y == 0 && q.z == 0 ? 0.0f : Trans().LocalEulerAngles().z;
     Affine2 local = Affine2::Translate(pos);
     if (std::fabs(rotZ) > 1e-4f) local = local * Affine2::Rotation(rotZ);
     local = local * Affine2::Scaling({scale.x, scale.y});

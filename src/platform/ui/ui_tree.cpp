@@ -1,7 +1,6 @@
 #include "platform/ui/ui_tree.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
@@ -13,30 +12,32 @@
 namespace lt {
 
 unsigned UiKindOf(const Component& c) {
-    // Keyed by the type's name pointer: one per component class.
-    static std::unordered_map<const char*, unsigned> kinds;
-    const char* key = c.TypeName();
-    auto it = kinds.find(key);
-    if (it != kinds.end()) return it->second;
+    if (c.uiKind != Component::kUnknownUiKind) return c.uiKind;
     Component* p = const_cast<Component*>(&c);
-    unsigned k = (dynamic_cast<Rect*>(p) ? kUiRect : 0u) | (dynamic_cast<Canvas*>(p) ? kUiCanvas : 0u) |
-                 (dynamic_cast<Graphic*>(p) ? kUiGraphic : 0u) | (dynamic_cast<Selectable*>(p) ? kUiSelectable : 0u) |
-                 (dynamic_cast<Joystick*>(p) ? kUiJoystick : 0u) | (dynamic_cast<PointerHandler*>(p) ? kUiPointer : 0u);
-    kinds.emplace(key, k);
-    return k;
+    c.uiKind = (dynamic_cast<Rect*>(p) ? kUiRect : 0u) | (dynamic_cast<Canvas*>(p) ? kUiCanvas : 0u) |
+               (dynamic_cast<Graphic*>(p) ? kUiGraphic : 0u) | (dynamic_cast<Selectable*>(p) ? kUiSelectable : 0u) |
+               (dynamic_cast<Joystick*>(p) ? kUiJoystick : 0u) | (dynamic_cast<PointerHandler*>(p) ? kUiPointer : 0u);
+    return c.uiKind;
 }
 
 void UiTree::Build(Scene& scene, Vec2 screen) {
     nodes_.clear();
     joysticks_.clear();
+    if (canvasesOf_ != scene.Shape()) {
+        // Which objects carry a canvas changes only when objects or components come or go.
+        allCanvases_.clear();
+        for (auto& o : scene.Objects())
+            for (auto& comp : o->Components())
+                if (UiKindOf(*comp) & kUiCanvas) {
+                    allCanvases_.push_back(static_cast<Canvas*>(comp.get()));
+                    break;
+                }
+        canvasesOf_ = scene.Shape();
+    }
     std::vector<Canvas*> canvases;
-    for (auto& o : scene.Objects()) {
-        for (auto& comp : o->Components()) {
-            if (!(UiKindOf(*comp) & kUiCanvas)) continue;
-            auto* c = static_cast<Canvas*>(comp.get());
-            if (c->enabled && !o->Removed() && o->ActiveInHierarchy() && c->IsRoot()) canvases.push_back(c);
-            break;
-        }
+    for (Canvas* c : allCanvases_) {
+        const GameObject& o = c->Object();
+        if (c->enabled && !o.Removed() && o.ActiveInHierarchy() && c->IsRoot()) canvases.push_back(c);
     }
     std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
     for (Canvas* c : canvases) Walk(c->Object(), c->Place(screen), true);

@@ -3,6 +3,7 @@
 // level order), each depth-first in hierarchy order, so later siblings come over earlier
 // ones. Built once before the touches are handled and once before drawing, so both see
 // the layout the game left.
+#include <cstdint>
 #include <vector>
 
 #include "platform/ui/rect.h"
@@ -12,6 +13,7 @@ namespace lt {
 class Scene;
 class Graphic;
 class Joystick;
+class Canvas;
 
 struct UiNode {
     GameObject* object;
@@ -36,6 +38,8 @@ private:
     void Walk(GameObject& object, const Placement& parent, bool root);
     std::vector<UiNode> nodes_;
     std::vector<Joystick*> joysticks_;
+    std::vector<Canvas*> allCanvases_;  // of the scene in the shape canvasesOf_
+    std::uint64_t canvasesOf_ = 0;
 };
 
 }  // namespace lt

@@ -93,6 +93,30 @@ TEST(Callbacks, MissingLinkStopsOnlyThatCallbackAndIsReportedOnce) {
     EXPECT_NE(e->diag.Lines()[0].find("Reader LinkReader.target"), std::string::npos);
 }
 
+TEST(Callbacks, EachTypeSaysWhichFrameCallbacksItHas) {
+    EXPECT_EQ(Probe().FrameCallbacks(), unsigned{kCallsAll});
+    EXPECT_EQ(Quiet().FrameCallbacks(), 0u);
+    EXPECT_EQ(LateOnly().FrameCallbacks(), unsigned{kCallsLateUpdate});
+    EXPECT_EQ(FromLateOnly().FrameCallbacks(), unsigned{kCallsLateUpdate | kCallsFixedUpdate});
+}
+
+TEST(Callbacks, AComponentAddedOnTheWayJoinsTheSamePass) {
+    // The adder starts first and puts a probe on a later object that had no callback;
+    // the probe starts in the same pass, and an object with none is never called.
+    auto e = MakeEngine();
+    LoadJson(*e, R"({"objects": [
+      {"name": "A", "components": [{"type": "Adder", "target": "B"}]},
+      {"name": "B", "components": [{"type": "Quiet"}]},
+      {"name": "C", "components": [{"type": "Probe", "label": "c"}]}]})");
+    e->log.Clear();
+    e->Frame(1.0f / 60);
+    EXPECT_EQ(Joined(e->log.Lines()), "B.p create\nB.added start\nC.c start\nB.added update\nC.c update\nB.added late\nC.c late\n");
+    e->log.Clear();
+    e->GetScene().Find("B")->SetActive(false);
+    e->Frame(1.0f / 60);
+    EXPECT_EQ(Joined(e->log.Lines()), "C.c update\nC.c late\n");
+}
+
 TEST(Callbacks, ButtonOperationsAreFoundByName) {
     auto e = MakeEngine();
     LoadJson(*e, R"({"objects": [{"name": "A", "components": [{"type": "Probe", "logUpdates": false}]}]})");

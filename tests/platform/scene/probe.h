@@ -55,4 +55,31 @@ public:
     }
 };
 
+// Has no frame callback; the loop passes it by.
+class Quiet : public Component {
+public:
+    LT_COMPONENT_TYPE(Quiet)
+};
+
+// At its start puts a Probe on the object it names, which may have none with a callback.
+class Adder : public Component {
+public:
+    LT_COMPONENT_TYPE(Adder)
+    Link<GameObject> target;
+    void Fields(FieldVisitor& v) override { v("target", target); }
+    void OnStart() override { target->AddComponent<Probe>().label = "added"; }
+};
+
+// Only a late callback of its own, the rest from its base.
+class LateOnly : public Component {
+public:
+    LT_COMPONENT_TYPE(LateOnly)
+    void OnLateUpdate() override {}
+};
+class FromLateOnly : public LateOnly {
+public:
+    LT_COMPONENT_TYPE(FromLateOnly)
+    void OnFixedUpdate() override {}
+};
+
 }  // namespace lt::test

@@ -68,6 +68,16 @@ TEST_F(TransformTest, ActiveInHierarchyAndFindByTag) {
     EXPECT_TRUE(c.ActiveSelf());
     EXPECT_FALSE(c.ActiveInHierarchy());
     EXPECT_EQ(s->FindWithTag("Player"), nullptr);
+    // A new parent is seen at once, however often it was asked before.
+    GameObject& q = s->CreateObject("Q");
+    c.transform.SetParent(&q.transform);
+    EXPECT_TRUE(c.ActiveInHierarchy());
+    c.transform.SetParent(&p.transform);
+    EXPECT_FALSE(c.ActiveInHierarchy());
+    GameObject& d = s->CreateObject("D", &q);
+    EXPECT_TRUE(d.ActiveInHierarchy());
+    q.SetActive(false);
+    EXPECT_FALSE(d.ActiveInHierarchy());
 }
 
 }  // namespace
