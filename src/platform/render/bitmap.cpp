@@ -1,5 +1,6 @@
 #include "platform/render/bitmap.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -38,6 +39,29 @@ bool WritePng(const std::string& path, const Bitmap& image, std::string* error) 
         return false;
     }
     return true;
+}
+
+Bitmap HalfSize(const Bitmap& image) {
+    const int w = image.width, h = image.height;
+    Bitmap out;
+    out.width = std::max(1, w / 2);
+    out.height = std::max(1, h / 2);
+    out.rgba.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4);
+    auto at = [](int x, int y, int width) { return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4; };
+    for (int y = 0; y < out.height; ++y) {
+        const int y0 = std::min(2 * y, h - 1), y1 = y == out.height - 1 ? h - 1 : 2 * y + 1;
+        for (int x = 0; x < out.width; ++x) {
+            const int x0 = std::min(2 * x, w - 1), x1 = x == out.width - 1 ? w - 1 : 2 * x + 1;
+            const unsigned n = static_cast<unsigned>((y1 - y0 + 1) * (x1 - x0 + 1));
+            for (int c = 0; c < 4; ++c) {
+                unsigned sum = 0;
+                for (int yy = y0; yy <= y1; ++yy)
+                    for (int xx = x0; xx <= x1; ++xx) sum += image.rgba[at(xx, yy, w) + static_cast<std::size_t>(c)];
+                out.rgba[at(x, y, out.width) + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>((sum + n / 2) / n);
+            }
+        }
+    }
+    return out;
 }
 
 }  // namespace lt

@@ -14,6 +14,10 @@ struct Bitmap {
     const std::uint8_t* PixelFromBottom(int x, int y) const { return &rgba[((height - 1 - y) * width + x) * 4]; }
 };
 
+// The next mipmap level down: half the size (at least 1), each pixel the mean of the 2x2
+// above it; a last odd row or column joins the pixels beside it (a 2x3, 3x2 or 3x3 mean).
+Bitmap HalfSize(const Bitmap& image);
+
 // Reads a picture file; on failure returns an empty image and says why in `error`.
 Bitmap ReadImageFile(const std::string& path, std::string* error);
 // Writes a PNG; false with the reason in `error` when it cannot.

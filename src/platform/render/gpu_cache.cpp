@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "platform/app/game_files.h"
 #include "platform/render/bitmap.h"
@@ -9,25 +10,33 @@
 namespace lt {
 
 namespace {
-GLuint UploadTexture(int w, int h, const std::uint8_t* bottomRowFirst, bool mipmaps) {
+GLuint UploadTexture(const Bitmap& bottomRowFirst, bool mipmaps) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, bottomRowFirst);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bottomRowFirst.width, bottomRowFirst.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bottomRowFirst.rgba.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipmaps) {
+        // Made here rather than by glGenerateMipmap, which a software GL carries out by
+        // drawing each level with programs it must first compile: most of a cold start.
+        Bitmap level = bottomRowFirst;
+        for (int i = 1; level.width > 1 || level.height > 1; ++i) {
+            level = HalfSize(level);
+            glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.rgba.data());
+        }
+    }
     glBindTexture(GL_TEXTURE_2D, 0);
     return id;
 }
 }  // namespace
 
 GpuCache::GpuCache() {
-    const std::uint8_t white[4] = {255, 255, 255, 255};
-    white_ = UploadTexture(1, 1, white, false);
+    white_ = UploadTexture(Bitmap{1, 1, {255, 255, 255, 255}}, false);
 }
 
 GpuCache::~GpuCache() {
@@ -75,11 +84,11 @@ GLuint GpuCache::Texture(const std::string& path, const std::function<void(const
         if (report) report("texture '" + path + "': " + error);
     } else {
         // GL's first row is the bottom one.
-        std::vector<std::uint8_t> flipped(image.rgba.size());
+        Bitmap flipped{image.width, image.height, std::vector<std::uint8_t>(image.rgba.size())};
         std::size_t row = static_cast<std::size_t>(image.width) * 4;
         for (int y = 0; y < image.height; ++y)
-            std::copy_n(&image.rgba[(image.height - 1 - y) * row], row, &flipped[y * row]);
-        id = UploadTexture(image.width, image.height, flipped.data(), true);
+            std::copy_n(&image.rgba[(image.height - 1 - y) * row], row, &flipped.rgba[y * row]);
+        id = UploadTexture(flipped, true);
     }
     textures_.emplace(path, id);
     return id;
