@@ -131,7 +131,14 @@ TEST_P(LevelSounds, EveryButtonClicks) {
     EXPECT_GT(buttons, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelSounds, ::testing::Values(0, 1, 2),
+// Every level the game has: levels/0.json, levels/1.json, … as far as they go.
+std::vector<int> GameLevels() {
+    std::vector<int> levels;
+    for (int i = 0; fs::is_regular_file(GameRoot() + "/levels/" + std::to_string(i) + ".json"); ++i) levels.push_back(i);
+    return levels;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelSounds, ::testing::ValuesIn(GameLevels()),
                          [](const auto& p) { return "Level" + std::to_string(p.param); });
 
 }  // namespace
