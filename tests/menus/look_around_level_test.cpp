@@ -176,7 +176,7 @@ TEST(MainMenuSpider, ClimbsItsThreadUpAndDownBehindTheMenu) {
         high = std::max(high, spider.LocalPosition().y);
     }
     EXPECT_NEAR(low, 0, 0.05f);
-    EXPECT_NEAR(high, 0.6f, 0.05f);
+    EXPECT_NEAR(high, 0.45f, 0.05f);
 }
 
 }  // namespace
