@@ -7,6 +7,7 @@
 #include "hero/footsteps.h"
 #include "hero/step_surface.h"
 #include "hero/game_over.h"
+#include "hero/item_hint.h"
 #include "hero/player_move_controller.h"
 #include "hero/vozvrat.h"
 #include "platform/scene/registry.h"
@@ -26,6 +27,7 @@ void RegisterHeroComponents(ComponentRegistry& registry) {
     registry.Add<Vozvrat>();
     registry.Add<Footsteps>();
     registry.Add<StepSurface>();
+    registry.Add<ItemHint>();
 }
 
 }  // namespace lt

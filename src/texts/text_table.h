@@ -95,6 +95,11 @@ inline constexpr TextRow kTextRows[] = {
     {"game.newGame", "НОВАЯ\nИГРА", "NEW\nGAME"},
     {"game.secondChance", "ВТОРОЙ ШАНС\nADS", "SECOND CHANCE\nADS"},
 
+    // Picking up: the name of the item within reach is followed by how to take it, and a
+    // pick-up's caption leads with the first.
+    {"hint.tapToTake", "коснитесь, чтобы взять", "tap to pick up"},
+    {"hint.pickedUp", "Взято:", "Picked up:"},
+
     // The simulated adverts' overlay: its title over the seconds left, and its buttons.
     {"advert.title", "Реклама", "Advertisement"},
     {"advert.skip", "Пропустить", "Skip"},

@@ -33,6 +33,10 @@ void InputRecorder::Observe(long long frame, const Input& in) {
         Line(frame, {"pointer", {number(in.pointer.x), number(in.pointer.y)}});
         replayed_.pointer = in.pointer;
     }
+    if (in.hover && in.hover != replayed_.hover) {
+        Line(frame, {"hover", {number(in.hover->x), number(in.hover->y)}});
+        replayed_.hover = in.hover;
+    }
     for (const std::string& k : in.keysDown) Line(frame, {"key", {k}});
     for (const TextEdit& e : in.edits) {
         if (e.kind == TextEdit::Insert) Line(frame, {"text", {e.text}});
@@ -63,6 +67,7 @@ void InputRecorder::Echo(long long frame, const CommandCall& c) {
     Line(frame, c);
     // What the line does to the pointer is not written again when the snapshot shows it.
     if (c.name == "pointer") replayed_.pointer = {static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])};
+    if (c.name == "hover") replayed_.hover = Vec2{static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])};
     if (c.name == "touch") {
         for (std::size_t i = 0; i < TouchPhaseWords().size(); ++i)
             if (TouchPhaseWords()[i] == c.args[0])

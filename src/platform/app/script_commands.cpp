@@ -50,6 +50,8 @@ const CommandTable<ScriptTarget>& ScriptCommands() {
         {"stick", {WordArg(kStickSides.Words()), NumberArg(), NumberArg(), Optional(WordArg({"held"}))}, Stick},
         {"pointer", {NumberArg(), NumberArg()},
          [](ScriptTarget& t, const CommandCall& c) { t.engine.input.pointer = {static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])}; }},
+        {"hover", {NumberArg(), NumberArg()},
+         [](ScriptTarget& t, const CommandCall& c) { t.engine.input.hover = Vec2{static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])}; }},
         {"touch", {WordArg(kTouchPhases.Words()), NumberArg(), NumberArg(), Optional(NumberArg())}, Touch},
         {"text", {TextArg()}, [](ScriptTarget& t, const CommandCall& c) { t.engine.input.edits.push_back({TextEdit::Insert, c.args[0]}); }},
         {"edit", {WordArg(kEditKeys.Words())},

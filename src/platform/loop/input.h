@@ -38,6 +38,9 @@ struct Input {
     bool pointerDown = false;   // a touch or the left button is held
     bool pointerPressed = false;   // went down this frame
     bool pointerReleased = false;  // went up this frame
+    // Where the mouse rests on the desktop, button or not (none on a phone, which has no
+    // hover): only shown, never acted on, so hovering shows an item without taking it.
+    std::optional<Vec2> hover;
     // Every finger's (and the left button's) changes this frame, in order: the UI's touches.
     std::vector<TouchEvent> touches;
     std::map<long long, Vec2> fingers;  // the fingers (and the left button) down now, where they are

@@ -129,6 +129,7 @@ void Window::PollEvents(Input& input, bool& quit) {
                 // Only a drag moves the touch point: as on a phone, it stays where the player
                 // last clicked, and hovering over an item does not pick it up.
                 if (e.motion.state & SDL_BUTTON_LMASK) input.Touch(TouchEvent::Move, kMousePointer, p);
+                input.hover = p;
                 if (rightButton_) mouseMotion = mouseMotion + Vec2{float(e.motion.xrel), -float(e.motion.yrel)};
                 break;
             }

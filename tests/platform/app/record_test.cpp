@@ -227,7 +227,7 @@ TEST_F(RecordedRun, AWindowRunReplaysHeadlessToTheSameDump) {
     EXPECT_EQ(fields("Canvas/Name", 2)["text"], "Аня#\"1");
     EXPECT_GT(fields("Canvas/Volume", 2)["value"].get<float>(), 0.0f);
     const std::string script = Read(record);
-    for (const char* word : {"touch down", "touch move", "touch up", "stick left", "stick right", "text \"", "edit erase", "edit submit", "key f12"})
+    for (const char* word : {"touch down", "touch move", "touch up", "hover ", "stick left", "stick right", "text \"", "edit erase", "edit submit", "key f12"})
         EXPECT_NE(script.find(word), std::string::npos) << word << " is not in\n" << script;
     EXPECT_EQ(script.find("pointer "), std::string::npos) << "the hover moved the touch point:\n" << script;
     EXPECT_NE(script.find("# the run ended after 150 frames"), std::string::npos);
