@@ -50,19 +50,15 @@ TEST(Screenshot, EveryKeyPressWritesANewFileAndNoneIsOverwritten) {
     fs::create_directories(data / "screenshots");
     const fs::path taken = data / "screenshots" / ScreenshotName(1, 1280, 720, "1");
     { std::ofstream(taken) << "kept"; }
-    HostDef def;
-    def.headless = false;
-    def.echoLog = false;
-    def.dataDir = data.string();
-    std::unique_ptr<Host> host;
+    std::unique_ptr<LevelHost> host;
     try {
-        host = std::make_unique<Host>(def);
+        host = std::make_unique<LevelHost>(LevelHostDef{.dataDir = data.string(), .window = true});
     } catch (const WindowError&) {
         GTEST_SKIP() << "no window here";
     }
-    host->GetEngine().LoadLevel(1);
-    host->SetScript(ParseScript("0.1 key g\n0.3 key g\n", "shots.script"));
-    for (int f = 0; f < 30; ++f) host->Frame(1.0f / 60);
+    host->Load(1);
+    host->GetHost().SetScript(ParseScript("0.1 key g\n0.3 key g\n", "shots.script"));
+    host->Frames(30);
     std::vector<std::string> files;
     for (const auto& e : fs::directory_iterator(data / "screenshots")) files.push_back(e.path().filename().string());
     std::sort(files.begin(), files.end());

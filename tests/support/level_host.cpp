@@ -48,7 +48,7 @@ LevelHost::LevelHost(LevelHostDef def) : def_(std::move(def)) {
         levelsDir_ = lt::LevelsDir();
     }
     HostDef d;
-    d.headless = true;
+    d.headless = !def_.window;
     d.echoLog = false;
     d.seed = def_.seed;
     d.dataDir = def_.dataDir;

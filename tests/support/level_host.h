@@ -29,6 +29,7 @@ struct LevelHostDef {
     std::string dataDir;      // the store's folder; a memory store when empty
     float frame = 1.0f / 60;  // the length of a frame when a call gives none
     bool ownLevels = false;   // levels from a scratch folder the test writes, not the game's levels/
+    bool window = false;      // a real window (throws WindowError where there is no display)
 };
 
 // A level file's text from the texts of its object list and its template list.
