@@ -2,6 +2,8 @@
 
 #include "platform/app/host.h"
 #include "platform/app/script.h"
+#include "platform/render/camera.h"
+#include "platform/scene/object.h"
 #include "platform/services/advert_decision.h"
 #include "platform/services/simulated_ad_network.h"
 #include "platform/services/simulated_video_adverts.h"
@@ -19,10 +21,46 @@ const WordTable<bool> kAppStates{{"background", true}, {"foreground", false}};
 // As a bad line is reported when the script is read: file, line, reason.
 std::string Where(const CommandCall& c) { return c.file + ":" + std::to_string(c.line) + ": "; }
 
+// A whole path from the level's root, or a name or the end of a path ("SaveAsk/Yes") that
+// fits one shown object: a script says what the player touches, not where the level keeps
+// it, so moving a panel in the level file does not break the scripts that use it.
 GameObject& Control(ScriptTarget& t, const CommandCall& c) {
-    GameObject* o = t.engine.GetScene().Find(c.args[0]);
-    if (!o) throw ScriptError(Where(c) + "no object at \"" + c.args[0] + "\"");
-    return *o;
+    const std::string& said = c.args[0];
+    Scene& scene = t.engine.GetScene();
+    if (GameObject* o = scene.Find(said)) return *o;
+    std::vector<GameObject*> fits;
+    for (const auto& o : scene.Objects()) {
+        if (!o->ActiveInHierarchy()) continue;
+        const std::string path = o->Path();
+        if (path.size() > said.size() && path.ends_with(said) && path[path.size() - said.size() - 1] == '/') fits.push_back(o.get());
+    }
+    if (fits.size() == 1) return *fits[0];
+    if (fits.empty()) throw ScriptError(Where(c) + "no object at \"" + said + "\", and no shown object ends so");
+    std::string all;
+    for (std::size_t i = 0; i < fits.size() && i < 4; ++i) all += (i ? ", " : "") + fits[i]->Path();
+    throw ScriptError(Where(c) + "\"" + said + "\" fits " + std::to_string(fits.size()) + " shown objects (" + all + (fits.size() > 4 ? ", …" : "") + ")");
+}
+
+// Puts the pointer on an object, as a player's finger on what they see: through the camera
+// that draws its layer last, where it lies in front of that camera and on the screen.
+void Aim(ScriptTarget& t, const CommandCall& c) {
+    GameObject& target = Control(t, c);
+    const Vec3 at = target.transform.Position();
+    const Camera* best = nullptr;
+    Vec3 pixel;
+    for (const auto& o : t.engine.GetScene().Objects()) {
+        const Camera* cam = o->GetComponent<Camera>();
+        if (!cam || !cam->IsActiveAndEnabled() || !(cam->cullingMask & (1 << target.layer))) continue;
+        const Vec3 p = cam->WorldToScreenPoint(at);
+        const Vec2 screen = cam->ScreenSize();
+        if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > screen.x || p.y > screen.y) continue;
+        if (!best || cam->depth >= best->depth) {
+            best = cam;
+            pixel = p;
+        }
+    }
+    if (!best) throw ScriptError(Where(c) + "\"" + c.args[0] + "\" is not on the screen of any camera");
+    t.engine.input.pointer = {pixel.x, pixel.y};
 }
 
 void Stick(ScriptTarget& t, const CommandCall& c) {
@@ -48,6 +86,7 @@ const std::vector<std::string>& TouchPhaseWords() {
 const CommandTable<ScriptTarget>& ScriptCommands() {
     static const CommandTable<ScriptTarget> table{{
         {"stick", {WordArg(kStickSides.Words()), NumberArg(), NumberArg(), Optional(WordArg({"held"}))}, Stick},
+        {"aim", {TextArg()}, Aim},
         {"pointer", {NumberArg(), NumberArg()},
          [](ScriptTarget& t, const CommandCall& c) { t.engine.input.pointer = {static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])}; }},
         {"hover", {NumberArg(), NumberArg()},

@@ -98,6 +98,21 @@ struct ScriptCommands : ::testing::Test {
         d.echoLog = false;
         return d;
     }
+    struct Stop { const char* line; const char* expect; };
+    // Each line, alone in a script, stops the run in its first frame with that message.
+    void ExpectEachStops(int level, std::initializer_list<Stop> cases) {
+        for (const Stop& c : cases) {
+            Host host(Def());
+            host.SetScript(ParseScript(c.line, "s.txt"));
+            host.GetEngine().LoadLevel(level);
+            try {
+                host.Frame(1.0f / 60);
+                ADD_FAILURE() << c.line << " ran on";
+            } catch (const ScriptError& e) {
+                EXPECT_NE(std::string(e.what()).find(c.expect), std::string::npos) << e.what();
+            }
+        }
+    }
 };
 
 TEST_F(ScriptCommands, EachCommandReachesTheGameAtItsTime) {
@@ -178,24 +193,48 @@ TEST_F(ScriptCommands, TouchesAndTypingReachTheControls) {
 }
 
 TEST_F(ScriptCommands, AControlThatCannotBeUsedStopsTheRunWithItsLine) {
-    struct Case { const char* line; const char* expect; };
-    const Case cases[] = {
+    ExpectEachStops(0, {
         {"0 press \"Canvas/Name\"", "s.txt:1: \"Canvas/Name\" is not an active button"},
         {"0 type \"Canvas/Go\" \"x\"", "s.txt:1: \"Canvas/Go\" is not an active input field"},
         {"0 slider \"Canvas/Go\" 0.5", "s.txt:1: \"Canvas/Go\" is not an active slider or scroll bar"},
         {"0 press \"Canvas/Nothing\"", "s.txt:1: no object at \"Canvas/Nothing\""},
-    };
-    for (const Case& c : cases) {
+    });
+}
+
+// A script names what the player touches: a name or the end of a path fits the one shown
+// object, and `aim` puts the pointer where the screen shows an object.
+TEST_F(ScriptCommands, NamesFindTheShownObjectAndAimFindsItOnTheScreen) {
+    std::ofstream(dir + "/levels/1.json") << R"({"objects": [
+      {"name": "Witness", "components": [{"type": "ScriptWitness", "field": "Canvas/Name", "slider": "Canvas/Volume",
+                                          "bar": "Canvas/Sense", "left": "Canvas/Walk", "right": "Canvas/Look"}]},
+      {"name": "Eye", "components": [{"type": "Camera"}]},
+      {"name": "Crate", "position": [0, 0, 5]},
+      {"name": "Behind", "position": [0, 0, -5]},
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Name", "components": [{"type": "Rect"}, {"type": "InputField"}]},
+        {"name": "Volume", "components": [{"type": "Rect"}, {"type": "Slider"}]},
+        {"name": "Sense", "components": [{"type": "Rect"}, {"type": "Scrollbar"}]},
+        {"name": "Walk", "components": [{"type": "Rect"}, {"type": "Joystick", "side": "left"}]},
+        {"name": "Look", "components": [{"type": "Rect"}, {"type": "Joystick", "side": "right"}]},
+        {"name": "SaveAsk", "active": false, "children": [
+          {"name": "Yes", "components": [{"type": "Rect"}, {"type": "Image"}, {"type": "Button", "onClick": ["Witness:ScriptWitness.Slid"]}]}]},
+        {"name": "LoadAsk", "children": [
+          {"name": "Yes", "components": [{"type": "Rect"}, {"type": "Image"}, {"type": "Button", "onClick": ["Witness:ScriptWitness.Clicked"]}]}]},
+        {"name": "QuitAsk", "children": [
+          {"name": "Yes", "components": [{"type": "Rect"}, {"type": "Image"}, {"type": "Button"}]}]}]}]})";
+    {
         Host host(Def());
-        host.SetScript(ParseScript(c.line, "s.txt"));
-        host.GetEngine().LoadLevel(0);
-        try {
-            host.Frame(1.0f / 60);
-            ADD_FAILURE() << c.line << " ran on";
-        } catch (const ScriptError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.expect), std::string::npos) << e.what();
-        }
+        host.SetScript(ParseScript("0.1 press \"LoadAsk/Yes\"\n0.2 aim \"Crate\"\n", "s.txt"));
+        host.GetEngine().LoadLevel(1);
+        for (int i = 0; i < 20; ++i) host.Frame(1.0f / 60);
+        EXPECT_EQ(host.GetEngine().log.Lines(), (std::vector<std::string>{"6 clicked", "13 pointer 640 360"}))
+            << "the hidden SaveAsk/Yes does not count; the crate lies in the middle of the screen";
     }
+    ExpectEachStops(1, {
+        {"0 press \"Yes\"", "s.txt:1: \"Yes\" fits 2 shown objects (Canvas/LoadAsk/Yes, Canvas/QuitAsk/Yes)"},
+        {"0 press \"es\"", "s.txt:1: no object at \"es\", and no shown object ends so"},
+        {"0 aim \"Behind\"", "s.txt:1: \"Behind\" is not on the screen of any camera"},
+    });
 }
 
 }  // namespace
