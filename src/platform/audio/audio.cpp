@@ -144,13 +144,15 @@ void Audio::Register(AudioSource& source) {
     // file) waits for the end of the frame, when the listener is there: started now it
     // would begin at full volume, however far away it is.
     if (active && source.spatial && listeners_.empty()) active = false;
-    sources_[&source] = {active};
+    auto known = std::find_if(sources_.begin(), sources_.end(), [&](const auto& s) { return s.first == &source; });
+    if (known != sources_.end()) known->second = {active};
+    else sources_.push_back({&source, {active}});
     if (active && source.playOnAwake) Play(source);
 }
 
 void Audio::Unregister(AudioSource& source) {
     Stop(source);
-    sources_.erase(&source);
+    std::erase_if(sources_, [&](const auto& s) { return s.first == &source; });
 }
 
 void Audio::Play(AudioSource& source) {

@@ -112,7 +112,9 @@ private:
     bool paused_ = false;
     std::map<int, Voice> voices_;
     std::map<const AudioSource*, int> sourceVoice_;
-    std::map<AudioSource*, Tracked> sources_;
+    // In the order they were made: sources that start in one frame start in level order,
+    // the same in every run (an order by address would change with the memory layout).
+    std::vector<std::pair<AudioSource*, Tracked>> sources_;
     std::set<AudioListener*> listeners_;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<std::string, double> lengths_;
