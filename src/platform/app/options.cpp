@@ -33,7 +33,7 @@ std::optional<T> Exactly(const std::string& text) {
 const char* Usage() {
     return "usage: lintara [--headless] [--data DIR] [--levels DIR] [--level N] [--seconds S] [--seed K]\n"
            "               [--window WxH] [--script FILE] [--record FILE] [--dump FILE]\n"
-           "               [--screenshot FILE] [--measure] [--quality Q]\n";
+           "               [--screenshot FILE] [--measure] [--quality Q] [--unpaced]\n";
 }
 
 RunOptions ParseOptions(const std::vector<std::string>& args) {
@@ -46,6 +46,7 @@ RunOptions ParseOptions(const std::vector<std::string>& args) {
         };
         if (a == "--headless") o.headless = true;
         else if (a == "--measure") o.measure = true;
+        else if (a == "--unpaced") o.unpaced = true;
         else if (a == "--data") o.dataDir = value();
         else if (a == "--levels") o.levelsDir = value();
         else if (a == "--script") o.script = value();

@@ -133,7 +133,7 @@ int Run(const RunOptions& o, const GameHooks& hooks) {
             }
             if (!host.Frame(dt) || lastFrame) break;
             played += dt;
-            if (int fps = engine.time.targetFrameRate; fps > 0) {
+            if (int fps = engine.time.targetFrameRate; fps > 0 && !o.unpaced) {
                 auto next = now + std::chrono::duration<double>(1.0 / fps);
                 std::this_thread::sleep_until(next);
             }

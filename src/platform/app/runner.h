@@ -29,6 +29,9 @@ struct RunOptions {
     // figures on standard output and ends the run.
     bool measure = false;
     std::optional<int> quality;  // the picture quality held for the whole run
+    // A window's frames follow one another as fast as they draw, with no wait for the
+    // frame rate: a scripted run (the tour) ends sooner, frame for frame the same.
+    bool unpaced = false;
 };
 
 class UsageError : public std::runtime_error {
