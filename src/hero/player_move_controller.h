@@ -5,6 +5,8 @@
 // the object tagged "Player" (rigid body, capsule collider); the camera `Cam` is a child
 // with a rigid body of its own. The body turns about the vertical (yaw), the camera up and
 // down (pitch).
+#include <optional>
+
 #include "hero/docher_invent.h"
 #include "hero/vozvrat.h"
 #include "platform/physics/rigid_body.h"
@@ -135,6 +137,18 @@ private:
     Link<Joystick> subscribedTo_;
     int movedSub_ = 0, touchSub_ = 0;
     bool landing_ = false;  // a landing was charged and the body is still stopping
+
+    // The continuous look's last request. Until a physics step carries it out the
+    // transforms still show the angles before it, and a frame turning on from those would
+    // replace the turn of the frame before: at 60 frames a second over 50 steps a second a
+    // sixth of the turn was lost. The next frame turns on from the request instead while
+    // no step has run and nothing else has turned the body or the camera since.
+    struct LookRequest {
+        double fixedTime;         // the clock's fixed-step time when it was made
+        float yaw, pitch;         // the angles asked for
+        float seenYaw, seenPitch; // the transforms' angles left behind
+    };
+    std::optional<LookRequest> look_;
 };
 
 }  // namespace lt

@@ -42,6 +42,29 @@ TEST_F(Movement, LookSpeedComesFromTheStoredSensitivity) {
     }
 }
 
+// Frames that fall between two physics steps must add their turn as well: a 60 Hz or
+// 144 Hz screen over 50 Hz steps, slow frames, and a step longer than a frame.
+TEST_F(Movement, TheLookTurnsAtTheSensitivityRateWhateverTheFrameRateAndTheStep) {
+    struct Case { float frame; float step; };
+    for (Case c : {Case{1.0f / 60, 0.02f}, Case{1.0f / 30, 0.02f}, Case{1.0f / 144, 0.02f}, Case{1.0f / 60, 1.0f / 30},
+                   Case{0.02f, 0.02f}}) {
+        SCOPED_TRACE("frame " + std::to_string(c.frame) + " s, step " + std::to_string(c.step) + " s");
+        Start([](Store& s) { s.SetFloat(keys::kSensitivity, 55); });
+        GetEngine().time.fixedDelta = c.step;
+        const int frames = static_cast<int>(std::lround(1.2 / c.frame));
+        const float held = static_cast<float>(frames) * c.frame;  // seconds the stick is held
+        // Right at full deflection and up at a fifth: 100 and 20 degrees a second.
+        Script(std::to_string(Elapsed()) + " stick right 1 0.2\n");
+        Frames(frames, c.frame);
+        Script(std::to_string(Elapsed()) + " stick right 0 0\n");
+        Frames(4, c.frame);
+        // Within one frame's turn: the script's times fall on whole frames.
+        EXPECT_NEAR(Yaw(), 100 * held, 100 * c.frame + 0.01f);
+        EXPECT_NEAR(CameraT().LocalEulerAngles().x, 360 - 20 * held, 20 * c.frame + 0.01f);
+        GetEngine().time.fixedDelta = 0.02f;
+    }
+}
+
 TEST_F(Movement, ThePitchIsSnappedBackOncePastTheBand) {
     struct Case { float pitch; float after; };
     for (Case c : {Case{66, 66}, Case{67, 67}, Case{67.5f, 65}, Case{68, 65}, Case{292, 295}, Case{293, 293}, Case{294, 294}}) {
