@@ -11,6 +11,7 @@
 #include "menus/new_menu.h"
 #include "menus/open_level.h"
 #include "menus/panel_toggle.h"
+#include "menus/hide_under.h"
 #include "menus/setings.h"
 #include "menus/start_settings.h"
 #include "menus/volume_bar.h"
@@ -38,6 +39,7 @@ void RegisterMenusComponents(ComponentRegistry& registry) {
     registry.Add<OpenLevel>();
     registry.Add<StartSettings>();
     registry.Add<VolumeBar>();
+    registry.Add<HideUnder>();
 }
 
 }  // namespace lt

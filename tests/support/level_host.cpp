@@ -49,6 +49,8 @@ LevelHost::LevelHost(LevelHostDef def) : def_(std::move(def)) {
     }
     HostDef d;
     d.headless = !def_.window;
+    d.width = def_.width;
+    d.height = def_.height;
     d.echoLog = false;
     d.seed = def_.seed;
     d.dataDir = def_.dataDir;

@@ -30,6 +30,7 @@ struct LevelHostDef {
     float frame = 1.0f / 60;  // the length of a frame when a call gives none
     bool ownLevels = false;   // levels from a scratch folder the test writes, not the game's levels/
     bool window = false;      // a real window (throws WindowError where there is no display)
+    int width = 1280, height = 720;  // the screen, or the window's size
 };
 
 // A level file's text from the texts of its object list and its template list.
