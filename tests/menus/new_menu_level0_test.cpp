@@ -5,6 +5,7 @@
 #include "main_menu.h"
 #include "menus/new_menu.h"
 #include "persistence/keys.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 
 namespace lt::test {
@@ -97,6 +98,30 @@ TEST(NewMenuLevel0, TheSettingsTabsShowOneSubPanelAndTheQualityArrowsWrap) {
     EXPECT_EQ(game.GetStore().GetInt(keys::kQuality), NewMenu::kFirstStartQuality) << "only OK applies it";
     game.Press(pages + "GraphicsOk");
     EXPECT_EQ(game.GetStore().GetInt(keys::kQuality), 0);
+}
+
+// The volume tab stacks the tab rule, its heading, the settings page's own title, the
+// page's control and OK: on each of the three pages each sits clear below the one above.
+TEST(NewMenuLevel0, TheVolumeTabsHeadingsAndControlsStandApartOnEveryPage) {
+    LevelHost game;
+    OpenMainMenu(game, "EN");
+    game.Press("Canvas/Main/Settings");
+    game.Press("Canvas/Settings/VolumeTab");
+    game.Frames();
+    const std::string pages = "Canvas/Settings/Pages/";
+    for (const char* control : {"SoundPage/Volume", "SensitivityBar", "LanguagePage/Switch"}) {
+        SCOPED_TRACE(control);
+        const std::string column[] = {"Canvas/Settings/Rule", pages + "VolumeHeading", pages + "SettingsPanel/Title",
+                                      pages + "SettingsPanel/" + control, pages + "VolumeOk"};
+        for (std::size_t i = 1; i < std::size(column); ++i) {
+            ASSERT_TRUE(game.Shown(column[i])) << column[i];
+            const RectF above = game.Get<Rect>(column[i - 1]).ScreenRect();
+            const RectF below = game.Get<Rect>(column[i]).ScreenRect();
+            EXPECT_GE(above.y - below.YMax(), 8) << column[i] << " crowds " << column[i - 1];
+        }
+        game.Press(pages + "SettingsPanel/Next");
+        game.Frames();
+    }
 }
 
 TEST(NewMenuLevel0, TheLanguageButtonsSwitchTheWholeMenu) {
