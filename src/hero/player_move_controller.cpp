@@ -100,13 +100,15 @@ void PlayerMoveController::ContinuousLook(float dt) {
     const Vec2 r = rightController->Vector();
     const float k = speedContinuousLook;
     Transform& t = Trans();
+    // In noclip the whole body pitches and the camera stays level on it.
+    Transform& pitched = noclipActivated ? t : *Ca;
+    const float seenYaw = t.LocalEulerAngles().y;
+    const float seenPitch = pitched.LocalEulerAngles().x;
+    const bool pending = look_ && look_->noclip == noclipActivated && look_->fixedTime == Svc().time->fixedTime &&
+                         look_->seenYaw == seenYaw && look_->seenPitch == seenPitch;
+    const float yaw = (pending ? look_->yaw : seenYaw) + r.x * dt * k;
+    const float pitch = (pending ? look_->pitch : seenPitch) - r.y * dt * k;
     if (!noclipActivated) {
-        const float seenYaw = t.LocalEulerAngles().y;
-        const float seenPitch = Ca->LocalEulerAngles().x;
-        const bool pending = look_ && look_->fixedTime == Svc().time->fixedTime && look_->seenYaw == seenYaw &&
-                             look_->seenPitch == seenPitch;
-        const float yaw = (pending ? look_->yaw : seenYaw) + r.x * dt * k;
-        const float pitch = (pending ? look_->pitch : seenPitch) - r.y * dt * k;
         _rigidbody->MoveRotation(Quat::Euler({0, yaw, 0}));
         const Quat c = Quat::Euler({pitch, yaw, 0});
         // The pitch band is -65..65 degrees; the snap acts once past 67 either way.
@@ -114,12 +116,10 @@ void PlayerMoveController::ContinuousLook(float dt) {
         if (p > 100 && p < 293) Ca->SetLocalEulerAngles({295, 0, 0});
         else if (p <= 100 && p > 67) Ca->SetLocalEulerAngles({65, 0, 0});
         _rigi->MoveRotation(c);
-        look_ = LookRequest{Svc().time->fixedTime, yaw, pitch, t.LocalEulerAngles().y, Ca->LocalEulerAngles().x};
     } else {
-        look_.reset();
-        const Vec3 e = t.LocalEulerAngles();
-        _rigidbody->MoveRotation(Quat::Euler({e.x - r.y * dt * k, e.y + r.x * dt * k, 0}));
+        _rigidbody->MoveRotation(Quat::Euler({pitch, yaw, 0}));
     }
+    look_ = LookRequest{Svc().time->fixedTime, noclipActivated, yaw, pitch, t.LocalEulerAngles().y, pitched.LocalEulerAngles().x};
 }
 
 void PlayerMoveController::RightController_TouchEvent(Vec2 vector) {

@@ -145,6 +145,7 @@ private:
     // no step has run and nothing else has turned the body or the camera since.
     struct LookRequest {
         double fixedTime;         // the clock's fixed-step time when it was made
+        bool noclip;              // the body pitched (noclip), not the camera
         float yaw, pitch;         // the angles asked for
         float seenYaw, seenPitch; // the transforms' angles left behind
     };

@@ -43,14 +43,18 @@ TEST_F(Movement, LookSpeedComesFromTheStoredSensitivity) {
 }
 
 // Frames that fall between two physics steps must add their turn as well: a 60 Hz or
-// 144 Hz screen over 50 Hz steps, slow frames, and a step longer than a frame.
+// 144 Hz screen over 50 Hz steps, slow frames, and a step longer than a frame; walking
+// (the camera pitches) and in noclip (the whole body does).
 TEST_F(Movement, TheLookTurnsAtTheSensitivityRateWhateverTheFrameRateAndTheStep) {
-    struct Case { float frame; float step; };
-    for (Case c : {Case{1.0f / 60, 0.02f}, Case{1.0f / 30, 0.02f}, Case{1.0f / 144, 0.02f}, Case{1.0f / 60, 1.0f / 30},
-                   Case{0.02f, 0.02f}}) {
-        SCOPED_TRACE("frame " + std::to_string(c.frame) + " s, step " + std::to_string(c.step) + " s");
+    struct Case { float frame; float step; bool noclip; };
+    for (Case c : {Case{1.0f / 60, 0.02f, false}, Case{1.0f / 30, 0.02f, false}, Case{1.0f / 144, 0.02f, false},
+                   Case{1.0f / 60, 1.0f / 30, false}, Case{0.02f, 0.02f, false}, Case{1.0f / 60, 0.02f, true},
+                   Case{1.0f / 144, 0.02f, true}}) {
+        SCOPED_TRACE("frame " + std::to_string(c.frame) + " s, step " + std::to_string(c.step) + " s" +
+                     (c.noclip ? ", noclip" : ""));
         Start([](Store& s) { s.SetFloat(keys::kSensitivity, 55); });
         GetEngine().time.fixedDelta = c.step;
+        if (c.noclip) Move().NoclipeOn();
         const int frames = static_cast<int>(std::lround(1.2 / c.frame));
         const float held = static_cast<float>(frames) * c.frame;  // seconds the stick is held
         // Right at full deflection and up at a fifth: 100 and 20 degrees a second.
@@ -58,9 +62,10 @@ TEST_F(Movement, TheLookTurnsAtTheSensitivityRateWhateverTheFrameRateAndTheStep)
         Frames(frames, c.frame);
         Script(std::to_string(Elapsed()) + " stick right 0 0\n");
         Frames(4, c.frame);
+        const Transform& pitched = c.noclip ? Hero().transform : CameraT();
         // Within one frame's turn: the script's times fall on whole frames.
         EXPECT_NEAR(Yaw(), 100 * held, 100 * c.frame + 0.01f);
-        EXPECT_NEAR(CameraT().LocalEulerAngles().x, 360 - 20 * held, 20 * c.frame + 0.01f);
+        EXPECT_NEAR(pitched.LocalEulerAngles().x, 360 - 20 * held, 20 * c.frame + 0.01f);
         GetEngine().time.fixedDelta = 0.02f;
     }
 }
