@@ -21,7 +21,7 @@
 namespace lt::test {
 namespace {
 
-constexpr double kSeconds = 190.5;  // the script's last line is at 189.4 s
+constexpr double kSeconds = 196.3;  // the script's last line is at 195.2 s
 
 std::string Text(const std::string& path) {
     std::stringstream s;

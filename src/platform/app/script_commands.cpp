@@ -7,6 +7,7 @@
 #include "platform/services/advert_decision.h"
 #include "platform/services/simulated_ad_network.h"
 #include "platform/services/simulated_video_adverts.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/ui_system.h"
 
 namespace lt {
@@ -63,6 +64,25 @@ void Aim(ScriptTarget& t, const CommandCall& c) {
     t.engine.input.pointer = {pixel.x, pixel.y};
 }
 
+// Presses a button as a finger on its middle would: only when the button is what the
+// screen shows there, so a panel lying over it, or a button off the screen, stops the run
+// where `press` would reach through.
+void Tap(ScriptTarget& t, const CommandCall& c) {
+    GameObject& target = Control(t, c);
+    const Rect* rect = target.GetComponent<Rect>();
+    if (!rect || !target.ActiveInHierarchy()) throw ScriptError(Where(c) + "\"" + c.args[0] + "\" is not shown on the screen");
+    const Vec2 at = rect->ScreenRect().Center();
+    GameObject* hit = t.ui.HitTest(t.engine.GetScene(), at);
+    for (GameObject* o = hit; o; o = o->transform.Parent() ? &o->transform.Parent()->Object() : nullptr)
+        if (o == &target) {
+            if (!t.ui.Press(target)) throw ScriptError(Where(c) + "\"" + c.args[0] + "\" is not an active button");
+            return;
+        }
+    const std::string where = " at " + std::to_string(static_cast<int>(at.x)) + " " + std::to_string(static_cast<int>(at.y));
+    throw ScriptError(Where(c) + "\"" + c.args[0] + "\" cannot be touched" + where + ": " +
+                      (hit ? hit->Path() + " lies over it" : "nothing there takes a touch"));
+}
+
 void Stick(ScriptTarget& t, const CommandCall& c) {
     Input& in = t.engine.input;
     int i = *kStickSides.Find(c.args[0]);
@@ -95,6 +115,7 @@ const CommandTable<ScriptTarget>& ScriptCommands() {
         {"text", {TextArg()}, [](ScriptTarget& t, const CommandCall& c) { t.engine.input.edits.push_back({TextEdit::Insert, c.args[0]}); }},
         {"edit", {WordArg(kEditKeys.Words())},
          [](ScriptTarget& t, const CommandCall& c) { t.engine.input.edits.push_back({*kEditKeys.Find(c.args[0]), ""}); }},
+        {"tap", {TextArg()}, Tap},
         {"press", {TextArg()},
          [](ScriptTarget& t, const CommandCall& c) {
              if (!t.ui.Press(Control(t, c))) throw ScriptError(Where(c) + "\"" + c.args[0] + "\" is not an active button");

@@ -201,6 +201,20 @@ TEST_F(ScriptCommands, AControlThatCannotBeUsedStopsTheRunWithItsLine) {
     });
 }
 
+// `tap` presses a button only where a finger on its middle would reach it.
+TEST_F(ScriptCommands, TapPressesOnlyWhatTheScreenShowsThere) {
+    Host host(Def());
+    host.SetScript(ParseScript("0.1 tap \"Canvas/Go\"\n", "s.txt"));
+    host.GetEngine().LoadLevel(0);
+    for (int i = 0; i < 10; ++i) host.Frame(1.0f / 60);
+    EXPECT_EQ(host.GetEngine().log.Lines(), (std::vector<std::string>{"6 clicked"})) << "at once, as `press` does";
+    ExpectEachStops(0, {
+        {"0 tap \"Canvas/Name\"", "s.txt:1: \"Canvas/Name\" is not an active button"},
+        {"0 tap \"Canvas/Sense\"", "s.txt:1: \"Canvas/Sense\" cannot be touched at 940 360: nothing there takes a touch"},
+        {"0 tap \"Witness\"", "s.txt:1: \"Witness\" is not shown on the screen"},
+    });
+}
+
 // A script names what the player touches: a name or the end of a path fits the one shown
 // object, and `aim` puts the pointer where the screen shows an object.
 TEST_F(ScriptCommands, NamesFindTheShownObjectAndAimFindsItOnTheScreen) {
@@ -234,6 +248,8 @@ TEST_F(ScriptCommands, NamesFindTheShownObjectAndAimFindsItOnTheScreen) {
         {"0 press \"Yes\"", "s.txt:1: \"Yes\" fits 2 shown objects (Canvas/LoadAsk/Yes, Canvas/QuitAsk/Yes)"},
         {"0 press \"es\"", "s.txt:1: no object at \"es\", and no shown object ends so"},
         {"0 aim \"Behind\"", "s.txt:1: \"Behind\" is not on the screen of any camera"},
+        // Both questions' buttons lie in the middle of the screen, the later one on top.
+        {"0 tap \"LoadAsk/Yes\"", "s.txt:1: \"LoadAsk/Yes\" cannot be touched at 640 360: Canvas/QuitAsk/Yes lies over it"},
     });
 }
 
