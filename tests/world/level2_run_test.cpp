@@ -54,11 +54,22 @@ TEST(Level2Run, FromLevel1sExitThroughTheBagAndTheBlastToTheFinalSequenceAndBack
 
     const Dump desk(run.Path("desk.json"));
     EXPECT_TRUE(desk.Shown("Overlay/LaunchControls"));
+    // On the way the sections switched: the arrival room's lamp went out behind the hero,
+    // the corridor's exit glow lit while he was in it, and past the gate its lamp went out,
+    // the alarm over the gate and the beacon on the pad came on.
+    EXPECT_FALSE(desk.Shown("Arrival/Lamp/Light"));
+    EXPECT_FALSE(desk.Shown("Corridor/ExitGlow"));
+    EXPECT_FALSE(desk.Shown("Corridor/LampNear"));
+    EXPECT_TRUE(desk.Shown("Range/GateAlarm"));
+    EXPECT_TRUE(desk.Shown("Range/Pad/Beacon"));
+    EXPECT_NEAR(desk.Object("Range/Shelter/Door")["eulerAngles"][1].get<float>(), 180, 0.01f) << "the shelter stays shut until the launch";
 
     const Dump blast(run.Path("blast.json"));
     EXPECT_NE(log.find("\nSmena\n"), std::string::npos) << "the blast's half-way line";
     EXPECT_FALSE(blast.Fields("Range/Flight", "RacetReaekt")["d"].get<bool>());
     EXPECT_FALSE(blast.Shown("Canvas/DeathScreen")) << "the hero lived to see it";
+    // The launch opened the shelter beside the desk, as far as its door goes.
+    EXPECT_NEAR(blast.Object("Range/Shelter/Door")["eulerAngles"][1].get<float>(), 55, 1.0f);
     // Heard in order: the desk waking up, the rocket's launch and its second sound, and
     // the blast, once.
     const std::vector<std::string> heard = blast.Heard();
