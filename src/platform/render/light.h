@@ -28,8 +28,10 @@ public:
     }
 
     // How strongly the light reaches a sphere: 0 when out of range or behind a spot's
-    // cone; used to pick the lights that matter most for each object.
-    float Reach(Vec3 centre, float radius) const;
+    // cone; used to pick the lights that matter most for each object. `gap`, when given,
+    // is the distance from the light to the object itself (a long wall's sphere holds
+    // every lamp along it, so all of them would reach it alike).
+    float Reach(Vec3 centre, float radius, float gap = -1) const;
 };
 
 }  // namespace lt

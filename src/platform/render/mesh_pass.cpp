@@ -48,8 +48,18 @@ struct LightBlock {
 void PickLights(const std::vector<Light*>& lights, const DrawItem& item, int limit, LightBlock& out) {
     thread_local std::vector<std::pair<float, const Light*>> scored;
     scored.clear();
-    for (const Light* l : lights)
-        if (float reach = l->Reach(item.centre, item.radius); reach > 0) scored.push_back({reach, l});
+    // Each light is judged by how near it comes to the mesh's own box, not its bounding
+    // sphere: along a corridor's wall the lamp beside the player outranks one at the far end.
+    const Mat4 toMesh = item.model.Inverse();
+    for (const Light* l : lights) {
+        const Vec3 at = l->Trans().Position();
+        const Vec3 local = toMesh.TransformPoint(at);
+        const Vec3 nearest{Clamp(local.x, item.mesh->boundsMin.x, item.mesh->boundsMax.x),
+                           Clamp(local.y, item.mesh->boundsMin.y, item.mesh->boundsMax.y),
+                           Clamp(local.z, item.mesh->boundsMin.z, item.mesh->boundsMax.z)};
+        const float gap = (item.model.TransformPoint(nearest) - at).Length();
+        if (float reach = l->Reach(item.centre, item.radius, gap); reach > 0) scored.push_back({reach, l});
+    }
     std::size_t n = std::min<std::size_t>(scored.size(), static_cast<std::size_t>(limit));
     std::partial_sort(scored.begin(), scored.begin() + static_cast<std::ptrdiff_t>(n), scored.end(),
                       [](const auto& a, const auto& b) { return a.first > b.first; });
