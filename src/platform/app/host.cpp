@@ -1,5 +1,6 @@
 #include "platform/app/host.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/app/game_files.h"
@@ -103,6 +104,15 @@ bool Host::Frame(float dt) {
     if (window_ && !engine_->Paused()) window_->Present();
     elapsed_ = static_cast<double>(++frames_) / 60.0;
     return !engine_->app.QuitRequested();
+}
+
+void Host::AppendScript(std::vector<ScriptCommand> commands) {
+    for (ScriptCommand& c : commands) {
+        c.time += elapsed_;
+        script_.push_back(std::move(c));
+    }
+    std::stable_sort(script_.begin() + static_cast<long>(next_), script_.end(),
+                     [](const ScriptCommand& a, const ScriptCommand& b) { return a.time < b.time; });
 }
 
 void Host::Record(std::unique_ptr<InputRecorder> recorder) {

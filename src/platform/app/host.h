@@ -47,6 +47,9 @@ public:
     bool Frame(float dt);
     // Script commands run at the start of the first frame at or after their time.
     void SetScript(std::vector<ScriptCommand> commands) { script_ = std::move(commands); next_ = 0; }
+    // More lines while the game runs (the browser page's test hook): their times count
+    // from this frame on, and they run among the lines still waiting, in time order.
+    void AppendScript(std::vector<ScriptCommand> commands);
     // Writes what the player does from the next frame on, as a script (--record).
     void Record(std::unique_ptr<InputRecorder> recorder);
     double Elapsed() const { return elapsed_; }

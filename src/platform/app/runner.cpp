@@ -4,8 +4,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <thread>
 
+#include "platform/app/browser_loop.h"
 #include "platform/app/host.h"
 #include "platform/app/measure.h"
 #include "platform/app/recorder.h"
@@ -86,6 +88,20 @@ std::string RecordHeader(const RunOptions& o) {
     return h + "\n# (with the same data folder as the recorded run, in the state it was in then)";
 }
 
+// What a run leaves behind: the dump, the store on the disk; 1 when settings were lost.
+int Finish(Host& host, const RunOptions& o) {
+    Engine& engine = host.GetEngine();
+    if (!o.dump.empty()) host.Dump(o.dump);
+    // Settings the player changed that never reached the disk are a failed run, not a
+    // quiet exit: the store has said which file and why.
+    engine.Shutdown();
+    if (const std::size_t lost = engine.GetStore().UnsavedKeys()) {
+        std::fprintf(stderr, "lintara: %zu settings could not be saved\n", lost);
+        return 1;
+    }
+    return 0;
+}
+
 int Run(const RunOptions& o, const GameHooks& hooks) {
     HostDef def;
     def.advertWording = hooks.advertWording;
@@ -95,7 +111,8 @@ int Run(const RunOptions& o, const GameHooks& hooks) {
     def.seed = o.seed;
     def.levelsDir = o.levelsDir;
     def.dataDir = DataDir(o);
-    Host host(def);
+    auto hostOwner = std::make_unique<Host>(def);
+    Host& host = *hostOwner;
     if (!o.script.empty()) host.SetScript(LoadScript(o.script));
     if (!o.record.empty()) host.Record(std::make_unique<InputRecorder>(o.record, RecordHeader(o)));
     Engine& engine = host.GetEngine();
@@ -110,6 +127,12 @@ int Run(const RunOptions& o, const GameHooks& hooks) {
         long long frames = static_cast<long long>(seconds * 60.0 + 0.5);
         for (long long i = 0; i < frames; ++i)
             if (!host.Frame(1.0f / 60)) break;
+#ifdef __EMSCRIPTEN__
+    } else {
+        // The browser calls every frame; this returns at once and the host lives on.
+        RunInBrowser(std::move(hostOwner), o, Finish);
+        return 0;
+#else
     } else {
         using Clock = std::chrono::steady_clock;
         auto last = Clock::now();
@@ -138,23 +161,16 @@ int Run(const RunOptions& o, const GameHooks& hooks) {
                 std::this_thread::sleep_until(next);
             }
         }
+#endif
     }
-    if (!o.dump.empty()) host.Dump(o.dump);
-    // Settings the player changed that never reached the disk are a failed run, not a
-    // quiet exit: the store has said which file and why.
-    engine.Shutdown();
-    if (const std::size_t lost = engine.GetStore().UnsavedKeys()) {
-        std::fprintf(stderr, "lintara: %zu settings could not be saved\n", lost);
-        return 1;
-    }
-    return 0;
+    return Finish(host, o);
 }
 
 }  // namespace
 
-int RunGame(const RunOptions& o, const GameHooks& hooks) {
+int RunReported(const std::function<int()>& part) {
     try {
-        return Run(o, hooks);
+        return part();
     } catch (const LevelError& e) {
         std::fprintf(stderr, "lintara: level file problem: %s\n", e.what());
     } catch (const ScriptError& e) {
@@ -163,6 +179,10 @@ int RunGame(const RunOptions& o, const GameHooks& hooks) {
         std::fprintf(stderr, "lintara: %s\n", e.what());
     }
     return 1;
+}
+
+int RunGame(const RunOptions& o, const GameHooks& hooks) {
+    return RunReported([&] { return Run(o, hooks); });
 }
 
 int RunGameMain(int argc, char** argv, const GameHooks& hooks) {

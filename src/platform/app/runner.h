@@ -4,6 +4,7 @@
 //           [--window WxH] [--script FILE] [--record FILE] [--dump FILE] [--screenshot FILE]
 //           [--measure]
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -48,6 +49,9 @@ RunOptions ParseOptions(const std::vector<std::string>& args);
 const char* Usage();
 // Runs the game; returns the process exit code. Errors are printed, never thrown.
 int RunGame(const RunOptions& options, const GameHooks& hooks = {});
+// Runs one part of a run, printing a level-file, script or other error as a run does;
+// 1 after an error, else what the part returned.
+int RunReported(const std::function<int()>& part);
 int RunGameMain(int argc, char** argv, const GameHooks& hooks = {});
 
 }  // namespace lt

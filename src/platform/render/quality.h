@@ -14,7 +14,12 @@ struct QualityLevel {
 
 constexpr int kQualityLevels = 6;
 constexpr int kMaxLightsPerObject = 8;
+#ifdef __EMSCRIPTEN__
+// A browser tab is most often a phone's: no multisampling, three quarters of the pixels.
+constexpr int kDefaultQuality = 2;
+#else
 constexpr int kDefaultQuality = 3;
+#endif
 
 // The level for 0..5; values outside are held to the nearest end.
 const QualityLevel& Quality(int level);

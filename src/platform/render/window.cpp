@@ -39,7 +39,13 @@ Window::Window(const WindowDef& def) {
     info_.phone = IsPhonePlatform();
     // The game is held sideways: a phone turns it between its two landscape orientations only.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, kOrientations);
+#ifdef __EMSCRIPTEN__
+    // A page draws at CSS pixels: a phone's three device pixels to one would triple the
+    // fill for a GPU that holds the game at one.
+    Uint32 flags = SDL_WINDOW_OPENGL;
+#else
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
     flags |= info_.phone ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
     if (def.hidden) flags |= SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width, def.height, flags);

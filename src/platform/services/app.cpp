@@ -2,8 +2,12 @@
 
 #include <filesystem>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -12,7 +16,9 @@
 
 #include "platform/loop/log.h"
 
+#ifndef __EMSCRIPTEN__
 extern char** environ;
+#endif
 
 namespace lt {
 
@@ -57,6 +63,12 @@ bool App::OpenUrl(std::string_view url) {
         diag_.Line("open url: " + std::string(url));
         return true;
     }
+#ifdef __EMSCRIPTEN__
+    // A new tab, which knows nothing of the game's page. The tap that asked for it was a
+    // moment ago, so the browser counts it as the player's own and lets it open.
+    EM_ASM({ window.open(UTF8ToString($0, $1), "_blank", "noopener,noreferrer"); }, url.data(), url.size());
+    return true;
+#else
     // No shell: the address is one argument of xdg-open and nothing else.
     std::string arg(url);
     char prog[] = "xdg-open";
@@ -69,6 +81,7 @@ bool App::OpenUrl(std::string_view url) {
     // Reaped off the game thread, so each page opened leaves no zombie behind.
     std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
     return true;
+#endif
 }
 
 }  // namespace lt

@@ -6,6 +6,10 @@
 #include <utility>
 #include <variant>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace lt {
 
 namespace {
@@ -59,9 +63,38 @@ DiskWriter::DiskWriter(SqliteDb db, std::string path)
       upsert_(Prepare(db_.get(),
                       "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
                       "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value")),
-      erase_(Prepare(db_.get(), "DELETE FROM settings WHERE key = ?1")),
-      thread_([this] { Run(); }) {}
+      erase_(Prepare(db_.get(), "DELETE FROM settings WHERE key = ?1"))
+#ifndef __EMSCRIPTEN__
+      ,
+      thread_([this] { Run(); })
+#endif
+{
+}
 
+#ifdef __EMSCRIPTEN__
+// A page has no threads of its own to spare: each batch lands at once, on the game's
+// thread, and the page then copies the file into the browser's storage.
+DiskWriter::~DiskWriter() = default;
+
+void DiskWriter::Submit(Batch batch) {
+    std::unique_lock lock(mutex_);
+    queue_.push_back(std::move(batch));
+    ++submitted_;
+    Pass(lock);
+}
+
+void DiskWriter::Flush() {
+    std::unique_lock lock(mutex_);
+    if (held_.empty()) return;
+    retry_ = true;
+    ++submitted_;
+    Pass(lock);
+}
+
+void DiskWriter::SyncBrowserStorage() {
+    EM_ASM({ if (Module.lintaraSync) Module.lintaraSync(); });
+}
+#else
 DiskWriter::~DiskWriter() {
     {
         // Everything queued gets its try; a batch already held after a failure is not
@@ -94,6 +127,7 @@ void DiskWriter::Flush() {
     const uint64_t target = submitted_;
     landed_.wait(lock, [&] { return tried_ >= target; });
 }
+#endif
 
 std::vector<std::string> DiskWriter::TakeReports() {
     std::lock_guard lock(mutex_);
@@ -106,40 +140,46 @@ size_t DiskWriter::UnsavedKeys() {
 }
 
 void DiskWriter::Run() {
-    bool failing = false;
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [&] { return stop_ || retry_ || !queue_.empty(); });
         if (queue_.empty() && !retry_) return;  // stop_, and nothing left
-        Batch batch = std::exchange(held_, {});
-        std::deque<Batch> waiting = std::exchange(queue_, {});
-        retry_ = false;
-        const uint64_t upto = submitted_;
-        lock.unlock();
-
-        for (Batch& later : waiting) {
-            batch.insert(batch.end(), std::make_move_iterator(later.begin()), std::make_move_iterator(later.end()));
-        }
-        Collapse(batch);
-        std::string error;
-        const bool landed = batch.empty() || Land(batch, error);
-
-        lock.lock();
-        if (!landed) {
-            // Anything submitted meanwhile is still queued, so the order holds.
-            if (!failing) {
-                const std::string count = batch.size() == 1 ? "1 setting" : std::to_string(batch.size()) + " settings";
-                reports_.push_back("store: could not save " + count + " to " + path_ + " (" + error +
-                                   "); kept in memory and tried again with the next save");
-            }
-            held_ = std::move(batch);
-        } else if (failing) {
-            reports_.push_back("store: settings are reaching " + path_ + " again");
-        }
-        failing = !landed;
-        tried_ = upto;
-        landed_.notify_all();
+        Pass(lock);
     }
+}
+
+void DiskWriter::Pass(std::unique_lock<std::mutex>& lock) {
+    Batch batch = std::exchange(held_, {});
+    std::deque<Batch> waiting = std::exchange(queue_, {});
+    retry_ = false;
+    const uint64_t upto = submitted_;
+    lock.unlock();
+
+    for (Batch& later : waiting) {
+        batch.insert(batch.end(), std::make_move_iterator(later.begin()), std::make_move_iterator(later.end()));
+    }
+    Collapse(batch);
+    std::string error;
+    const bool landed = batch.empty() || Land(batch, error);
+
+    lock.lock();
+    if (!landed) {
+        // Anything submitted meanwhile is still queued, so the order holds.
+        if (!failing_) {
+            const std::string count = batch.size() == 1 ? "1 setting" : std::to_string(batch.size()) + " settings";
+            reports_.push_back("store: could not save " + count + " to " + path_ + " (" + error +
+                               "); kept in memory and tried again with the next save");
+        }
+        held_ = std::move(batch);
+    } else if (failing_) {
+        reports_.push_back("store: settings are reaching " + path_ + " again");
+    }
+    failing_ = !landed;
+    tried_ = upto;
+    landed_.notify_all();
+#ifdef __EMSCRIPTEN__
+    if (landed && !batch.empty()) SyncBrowserStorage();
+#endif
 }
 
 bool DiskWriter::Land(const Batch& batch, std::string& error) {

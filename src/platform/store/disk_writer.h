@@ -1,6 +1,7 @@
 #pragma once
 // The thread that puts committed batches on the disk, so the game thread never waits for a
-// sync. Batches land strictly in the order they were submitted. When the writer falls
+// sync (in a browser there is no thread: a batch lands at once and the page copies the
+// file into the browser's storage). Batches land strictly in the order they were submitted. When the writer falls
 // behind, the batches waiting are landed together in one transaction: the file still only
 // ever holds the state after some whole batch. A batch that fails to land (disk full, file
 // locked by another program) is kept and tried again together with the next one.
@@ -38,6 +39,11 @@ public:
 
 private:
     void Run();
+    // Lands what is queued and held, as one transaction; `lock` is held on entry and exit.
+    void Pass(std::unique_lock<std::mutex>& lock);
+#ifdef __EMSCRIPTEN__
+    void SyncBrowserStorage();
+#endif
     // One transaction; on failure `error` says why and nothing of `batch` is on the disk.
     bool Land(const Batch& batch, std::string& error);
 
@@ -52,10 +58,13 @@ private:
     Batch held_;          // failed to land; merged ahead of the next batch
     bool retry_ = false;  // try held_ even with nothing new
     bool stop_ = false;
+    bool failing_ = false;  // the last pass failed: its report is not repeated
     uint64_t submitted_ = 0;
     uint64_t tried_ = 0;
     std::vector<std::string> reports_;
+#ifndef __EMSCRIPTEN__
     std::thread thread_;  // last, so it starts after everything above exists
+#endif
 };
 
 }  // namespace lt
