@@ -21,15 +21,15 @@ function(lintara_web_library target)
   foreach(dir ${LIB_INCLUDES})
     list(APPEND includes "${LINTARA_WEB_PREFIX}/include/${dir}")
   endforeach()
-  set_target_properties(${target} PROPERTIES INTERFACE_LINK_LIBRARIES "${files};${LIB_OPTIONS}"
-                                             INTERFACE_INCLUDE_DIRECTORIES "${includes}")
+  target_link_libraries(${target} INTERFACE ${files} ${LIB_OPTIONS})
+  target_include_directories(${target} INTERFACE ${includes})
 endfunction()
 
 # The same target names the desktop build gets from pkg-config, so nothing else changes.
 lintara_web_library(PkgConfig::SDL2 LIBS SDL2 INCLUDES SDL2 .)
 lintara_web_library(PkgConfig::SDL2_TTF LIBS SDL2_ttf freetype INCLUDES SDL2 freetype2)
 lintara_web_library(PkgConfig::SDL2_MIXER LIBS SDL2_mixer INCLUDES SDL2)
-lintara_web_library(PkgConfig::GLES OPTIONS "-sUSE_WEBGL2=1;-sMIN_WEBGL_VERSION=2;-sMAX_WEBGL_VERSION=2")
+lintara_web_library(PkgConfig::GLES OPTIONS -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
 lintara_web_library(PkgConfig::BULLET LIBS BulletDynamics BulletCollision LinearMath INCLUDES bullet)
 lintara_web_library(SQLite::SQLite3 LIBS sqlite3 INCLUDES .)
 # Header-only libraries are the system's; the rest of /usr/include is not the browser's.
@@ -40,10 +40,15 @@ file(CREATE_LINK /usr/include/stb "${LINTARA_WEB_HEADERS}/stb" SYMBOLIC)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${LINTARA_WEB_HEADERS}")
 add_library(Threads::Threads INTERFACE IMPORTED)
+include_directories(SYSTEM "${PROJECT_SOURCE_DIR}/cmake/web-include")
 
 # Exceptions carry the game's error reports (a broken level file) as on the desktop.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+
+# SDL's sound calls these from its own JavaScript. A response file keeps their '$' from
+# the build tool's and the shell's hands.
+file(WRITE "${CMAKE_BINARY_DIR}/web-link.rsp" "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']\n")
 
 function(lintara_web_game target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${LINTARA_WEB_SITE}" SUFFIX ".js")
@@ -58,6 +63,7 @@ function(lintara_web_game target)
     ${pack}
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -lidbfs.js
+    "@${CMAKE_BINARY_DIR}/web-link.rsp"
     "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','IDBFS','ccall','addRunDependency','removeRunDependency']"
     "-sEXPORTED_FUNCTIONS=['_main','_lintara_page_script','_lintara_page_frames','_lintara_page_level','_lintara_page_where']")
   set(page "${PROJECT_SOURCE_DIR}/src/app/web/index.html")

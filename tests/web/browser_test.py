@@ -67,8 +67,13 @@ class Browser:
         self.from_chrome, from_chrome_w = os.pipe()
 
         def child_fds():
-            os.dup2(to_chrome_r, 3)
-            os.dup2(from_chrome_w, 4)
+            # The protocol's fixed descriptors: 3 for what chromium reads, 4 for its answers.
+            read_end, write_end = os.dup(to_chrome_r), os.dup(from_chrome_w)
+            os.dup2(read_end, 3)
+            os.dup2(write_end, 4)
+            for fd in (read_end, write_end, to_chrome_r, from_chrome_w, self.to_chrome, self.from_chrome):
+                if fd > 4:
+                    os.close(fd)
 
         flags = [
             "--headless", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
@@ -82,7 +87,7 @@ class Browser:
             flags.append("--no-sandbox")  # chromium refuses to run as root with its sandbox
         self.log = open(os.path.join(profile, "chromium.log"), "wb")
         self.proc = subprocess.Popen([find_chromium()] + flags + ["about:blank"], preexec_fn=child_fds,
-                                     pass_fds=(to_chrome_r, from_chrome_w), stdout=self.log, stderr=self.log)
+                                     close_fds=False, stdout=self.log, stderr=self.log)
         os.close(to_chrome_r)
         os.close(from_chrome_w)
         self.buffer = b""

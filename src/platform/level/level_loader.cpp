@@ -195,7 +195,8 @@ private:
                 for (std::size_t i = 0; i < value.size(); ++i)
                     LinkTarget((*list)->At(i), value[i], {field.object, field.templateRoot, field.detail + "[" + std::to_string(i) + "]"});
             } else {
-                Guard(field, [&] { ReadFieldValue(value, f->field); });
+                const nlohmann::json& read = value;  // older compilers cannot capture a structured binding
+                Guard(field, [&] { ReadFieldValue(read, f->field); });
                 if (f->assetPath) CheckAssetPaths(f->field, field);
             }
         }

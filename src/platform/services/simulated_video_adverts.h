@@ -23,7 +23,7 @@
 
 namespace lt {
 
-class BuildSettings;
+struct BuildSettings;
 class GameObject;
 class Log;
 class Text;

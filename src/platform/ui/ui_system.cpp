@@ -263,7 +263,8 @@ void UiSystem::BeforeUpdate(Scene& scene) {
         now.emplace_back(j->Object().GetAnchor(), j);
         if (input_) scene.Invoke(*j, [&] { j->Update(*input_); });
     }
-    for (auto& [anchor, j] : joysticks_) {
+    for (auto& [anchor, stick] : joysticks_) {
+        Joystick* j = stick;  // captured below: older compilers capture no structured binding
         bool still = std::any_of(now.begin(), now.end(), [&](auto& n) { return n.second == j; });
         if (!still && anchor->object && !anchor->object->Removed() && j->Touched()) scene.Invoke(*j, [&] { j->Reset(); });
     }
