@@ -335,7 +335,7 @@ def run(site, shots, measure_path):
         checks.append("a touch on play starts level 1, with both joysticks")
 
         # Two fingers at once: the left one walks, the right one turns.
-        hero0 = object_at(start, "Hero")
+        hero0 = object_at(start, "Player")
         fingers = [{"x": left["x"], "y": left["y"], "id": 1}, {"x": right["x"], "y": right["y"], "id": 2}]
         browser.touch("touchStart", fingers)
         game.wait_frames(2)
@@ -344,7 +344,7 @@ def run(site, shots, measure_path):
         game.wait_frames(60)
         browser.touch("touchEnd", [])
         game.wait_frames(5)
-        hero1 = object_at(game.dump(), "Hero")
+        hero1 = object_at(game.dump(), "Player")
         walked = distance(hero0["position"], hero1["position"])
         turned = abs((hero1["eulerAngles"][1] - hero0["eulerAngles"][1] + 180) % 360 - 180)
         if walked < 0.3 or turned < 5:
@@ -361,7 +361,7 @@ def run(site, shots, measure_path):
         figures["level1FrameWorkP95Ms"] = round(work[int(len(work) * 0.95)], 2)
 
         # A save into cell 3, in the browser's storage before the check goes on.
-        saved_at = object_at(game.dump(), "Hero")["position"]
+        saved_at = object_at(game.dump(), "Player")["position"]
         game.tap("Canvas/Menu/MenuButton")
         game.tap("Canvas/Menu/Panel/Bar/Save")
         game.tap("Canvas/Menu/Panel/SaveSlots/Slot3")
@@ -378,7 +378,7 @@ def run(site, shots, measure_path):
         game.tap("Canvas/PlayPanel/LoadAsk/Yes")
         browser.wait_for("lintara.level() === 1", "level 1 from cell 3 after the reload")
         game.wait_frames(10)
-        loaded_at = object_at(game.dump(), "Hero")["position"]
+        loaded_at = object_at(game.dump(), "Player")["position"]
         if distance(saved_at, loaded_at) > 0.25:
             raise Failure("cell 3 after the reload put the hero at %s, saved at %s" % (loaded_at, saved_at))
         checks.append("a save into cell 3 survives a page reload")
