@@ -73,6 +73,20 @@ TEST_F(HostTest, TenSecondsHeadlessKeepTheScheduleAndDumpTheScene) {
     EXPECT_EQ(dump["objects"][0]["components"][0]["fields"]["every"], 2.5);
 }
 
+// The browser page's hook hands over lines while the game runs: their times count from
+// that frame, and they take their place among the lines still waiting.
+TEST_F(HostTest, LinesAddedWhileRunningCountFromNowAndRunInTimeOrder) {
+    Host host(Def());
+    host.SetScript(ParseScript("0.5 key space\n3 key space\n", "t.txt"));
+    host.GetEngine().LoadLevel(0);
+    for (int i = 0; i < 60; ++i) host.Frame(1.0f / 60);
+    host.AppendScript(ParseScript("0.5 key space\n2.5 key space\n", "page script"));
+    for (int i = 0; i < 240; ++i) host.Frame(1.0f / 60);
+    std::vector<std::string> want = {"key at frame 31", "key at frame 91", "beat 1 at frame 151", "key at frame 181",
+                                     "key at frame 211"};
+    EXPECT_EQ(host.GetEngine().log.Lines(), want);
+}
+
 TEST_F(HostTest, AScriptNamingAMissingObjectStopsWithTheLine) {
     Host host(Def());
     host.SetScript(ParseScript("0 press \"Nowhere/Button\"\n", "t.txt"));
