@@ -417,9 +417,8 @@ def main():
         passed = run(os.path.abspath(args.site), shots, args.measure)
     except Failure as e:
         print("web test failed: %s" % e, file=sys.stderr)
-        print("0 passed, 1 failed")
         return 1
-    print("%d passed, 0 failed" % passed)
+    print("web test: all %d checks passed" % passed)
     return 0
 
 
