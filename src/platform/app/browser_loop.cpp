@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/app/host.h"
@@ -23,6 +24,7 @@ struct BrowserRun {
     long long frame = 0;
     bool gameFrames = false;  // a scripted or recorded run steps 1/60 s a frame, as a window's does
     long long frames = 0;
+    int everyNth = 1;  // the browser's display frames per game frame
 };
 
 BrowserRun* running = nullptr;  // the one run of this page, for the test hook below
@@ -54,7 +56,18 @@ void Frame(void* arg) {
         EM_ASM({ if (Module.lintaraFrame) Module.lintaraFrame(performance.now() - $0); }, now);
         return 0;
     });
-    if (code != 0 || !going || lastFrame) EndRun(run, code);
+    if (code != 0 || !going || lastFrame) {
+        EndRun(run, code);
+        return;
+    }
+    // A level that asks for 30 frames a second gets every second display frame, as a
+    // window's sleep gives it; 0 or more than 60 is the display's own rate.
+    const int fps = run.host->GetEngine().time.targetFrameRate;
+    const int every = fps > 0 && fps < 60 ? std::max(1, static_cast<int>(std::lround(60.0 / fps))) : 1;
+    if (every != run.everyNth) {
+        run.everyNth = every;
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, every);
+    }
 }
 
 }  // namespace
