@@ -45,7 +45,8 @@ include_directories(SYSTEM "${PROJECT_SOURCE_DIR}/cmake/web-include")
 # Exceptions carry the game's error reports (a broken level file) as on the desktop.
 # emscripten's inline JavaScript names its arguments $0, $1; its C++ library still calls
 # its coroutines experimental (cmake/web-include/coroutine).
-add_compile_options(-fexceptions -Wno-dollar-in-identifier-extension -Wno-deprecated-experimental-coroutine)
+add_compile_options(-fexceptions)
+list(APPEND LINTARA_WARNINGS -Wno-dollar-in-identifier-extension -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
 # SDL's sound calls these from its own JavaScript. A response file keeps their '$' from

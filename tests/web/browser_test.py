@@ -3,7 +3,8 @@
 hook, with real touches, and checks what a player would see:
 
   - the main menu draws (the pixels of a screenshot);
-  - a touch on "play", then on a new game, starts level 1, whose screen shows both joysticks;
+  - a touch on the main menu's new game (and its yes) starts level 1, whose screen shows
+    both joysticks;
   - two fingers at once walk and turn the hero;
   - a save into a cell survives a page reload: the cell loads where the hero stood.
 
@@ -234,14 +235,25 @@ class Game:
         target = self.frames() + n
         self.b.wait_for("lintara.frames() >= %d" % target, "%d frames" % n)
 
-    def tap(self, path, timeout=30):
-        """A finger down and up on a shown UI object, as the browser delivers a touch."""
-        at = self.b.wait_for("lintara.where(%s)" % json.dumps(path), "%s to show" % path, timeout)
-        point = {"x": at["x"], "y": at["y"], "id": 0}
-        self.b.touch("touchStart", [point])
-        self.wait_frames(2)
-        self.b.touch("touchEnd", [])
-        self.wait_frames(2)
+    def tap(self, path, then=None, timeout=60):
+        """A finger down and up on a shown UI object, as the browser delivers a touch. With
+        `then` (a page expression), taps again until it holds: a panel still flying in may
+        not take the first touch."""
+        for _ in range(4):
+            at = self.b.wait_for("lintara.where(%s)" % json.dumps(path), "%s to show" % path, timeout)
+            point = {"x": at["x"], "y": at["y"], "id": 0}
+            self.b.touch("touchStart", [point])
+            self.wait_frames(2)
+            self.b.touch("touchEnd", [])
+            self.wait_frames(2)
+            if then is None:
+                return
+            deadline = time.time() + 10
+            while time.time() < deadline:
+                if self.b.eval(then):
+                    return
+                time.sleep(0.2)
+        raise Failure("a touch on %s did not lead to %s" % (path, then))
 
     def tap_if_shown(self, path, frames=30):
         self.wait_frames(frames)
@@ -269,14 +281,19 @@ def object_at(dump, suffix):
     raise Failure("the scene has no object %s" % suffix)
 
 
+def shown(path):
+    return "lintara.where(%s) !== null" % json.dumps(path)
+
+
 def through_the_intro(game):
-    # A fresh profile is asked for its consent once; the intro film then gives way to a tap.
-    game.tap_if_shown("IntroCanvas/Policy/Card/Agree")
+    # A fresh profile is asked for its consent once, and then sees the whole intro film;
+    # at later starts a tap skips it.
+    game.tap_if_shown("ConsentCanvas/Policy/Card/Agree")
     game.wait_frames(20)
-    deadline = time.time() + 60
-    while not game.where("Canvas/Main/Play"):
+    deadline = time.time() + 240
+    while not game.where("Canvas/Main/NewGame"):
         if time.time() > deadline:
-            raise Failure("the main menu's \"play\" never showed")
+            raise Failure("the main menu's new game never showed")
         game.b.touch("touchStart", [{"x": WIDTH * 0.7, "y": HEIGHT * 0.9, "id": 0}])
         game.wait_frames(2)
         game.b.touch("touchEnd", [])
@@ -284,10 +301,8 @@ def through_the_intro(game):
 
 
 def new_game(game):
-    game.tap("Canvas/Main/Play")
-    game.tap("Canvas/PlayPanel/NewGame")
-    game.tap_if_shown("Canvas/PlayPanel/NewGameAsk/Yes", frames=5)
-    game.b.wait_for("lintara.level() === 1", "level 1 after a touch on a new game")
+    game.tap("Canvas/Main/NewGame", then=shown("Canvas/NewGame/Yes"))
+    game.tap("Canvas/NewGame/Yes", then="lintara.level() === 1")
     game.b.wait_for("lintara.frames() > 0 && lintara.where('Canvas/Menu/MenuButton') !== null", "level 1's screen")
     game.tap_if_shown("Overlay/Info/Ok", frames=10)
 
@@ -320,7 +335,7 @@ def run(site, shots, measure_path):
             raise Failure("the main menu's screenshot is nearly blank (%d colours, brightest %d)" % (colours, brightest))
         checks.append("the main menu draws (%d colours)" % colours)
 
-        # A touch on "play" (and on a new game) starts level 1, with both joysticks.
+        # A touch on the new game (and its yes) starts level 1, with both joysticks.
         new_game(game)
         game.wait_frames(60)
         browser.screenshot(os.path.join(shots, "web-level1.png"))
@@ -332,7 +347,7 @@ def run(site, shots, measure_path):
         left, right = (game.where(p) for p in sorted(sticks))
         if not left or not right:
             raise Failure("a joystick of level 1 is hidden")
-        checks.append("a touch on play starts level 1, with both joysticks")
+        checks.append("a touch on new game starts level 1, with both joysticks")
 
         # Two fingers at once: the left one walks, the right one turns.
         hero0 = object_at(start, "Player")
@@ -362,21 +377,21 @@ def run(site, shots, measure_path):
 
         # A save into cell 3, in the browser's storage before the check goes on.
         saved_at = object_at(game.dump(), "Player")["position"]
-        game.tap("Canvas/Menu/MenuButton")
-        game.tap("Canvas/Menu/Panel/Bar/Save")
-        game.tap("Canvas/Menu/Panel/SaveSlots/Slot3")
-        game.tap("Canvas/Menu/Panel/SaveAsk/Yes")
+        game.tap("Canvas/Menu/MenuButton", then=shown("Canvas/Menu/Panel/Bar/Save"))
+        game.tap("Canvas/Menu/Panel/Bar/Save", then=shown("Canvas/Menu/Panel/SaveSlots/Slot3"))
+        game.tap("Canvas/Menu/Panel/SaveSlots/Slot3", then=shown("Canvas/Menu/Panel/SaveAsk/Yes"))
+        game.tap("Canvas/Menu/Panel/SaveAsk/Yes", then="!(%s)" % shown("Canvas/Menu/Panel/SaveAsk/Yes"))
         if not browser.wait_for("lintara.saved()", "the save to reach IndexedDB"):
             raise Failure("the save did not reach IndexedDB")
 
         # The page reloads: the cell is still there and loads where the hero stood.
+        browser.eval("window.beforeReload = true")
         browser.call("Page.reload")
-        browser.wait_for("window.lintara && lintara.frames() > 30", "the game after the reload")
+        browser.wait_for("!window.beforeReload && window.lintara && lintara.frames() > 30", "the game after the reload")
         through_the_intro(game)
-        game.tap("Canvas/Main/Play")
-        game.tap("Canvas/PlayPanel/Slots/Slot3")
-        game.tap("Canvas/PlayPanel/LoadAsk/Yes")
-        browser.wait_for("lintara.level() === 1", "level 1 from cell 3 after the reload")
+        game.tap("Canvas/Main/Load", then=shown("Canvas/LoadGame/Browser/Slots/Slot3"))
+        game.tap("Canvas/LoadGame/Browser/Slots/Slot3", then=shown("Canvas/LoadGame/Browser/LoadAsk/Yes"))
+        game.tap("Canvas/LoadGame/Browser/LoadAsk/Yes", then="lintara.level() === 1")
         game.wait_frames(10)
         loaded_at = object_at(game.dump(), "Player")["position"]
         if distance(saved_at, loaded_at) > 0.25:
