@@ -38,6 +38,11 @@ class Failure(Exception):
     pass
 
 
+# What chromium answers an evaluation while the page navigates or reloads.
+NAVIGATING = ("Inspected target navigated or closed", "Execution context was destroyed",
+              "Cannot find default execution context")
+
+
 # --- a static server for the site, as any would serve it ---------------------------------
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
@@ -149,7 +154,13 @@ class Browser:
     def wait_for(self, expression, what, timeout=90):
         deadline = time.time() + timeout
         while time.time() < deadline:
-            value = self.eval(expression)
+            try:
+                value = self.eval(expression)
+            except Failure as e:
+                # A page that is loading anew has no context to ask for a moment.
+                if not any(m in str(e) for m in NAVIGATING):
+                    raise
+                value = None
             if value:
                 return value
             time.sleep(0.1)
