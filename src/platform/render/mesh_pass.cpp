@@ -81,11 +81,18 @@ void PickLights(const std::vector<Light*>& lights, const DrawItem& item, int lim
         dir[0] = f.x; dir[1] = f.y; dir[2] = f.z; dir[3] = range;
         float* c = &out.colour[i * 3];
         c[0] = l.color.r * l.intensity; c[1] = l.color.g * l.intensity; c[2] = l.color.b * l.intensity;
-        float half = Clamp(l.spotAngle * 0.5f, 0.5f, 89.5f) * kDegToRad;
-        // The full brightness only in the inner 40% of the cone; the rest is the soft edge.
-        float cosOuter = std::cos(half), cosInner = std::cos(half * kSpotCore);
-        out.cone[i * 2] = cosOuter;
-        out.cone[i * 2 + 1] = 1.0f / std::max(cosInner - cosOuter, 1e-4f);
+        if (l.type == Light::Spot) {
+            float half = Clamp(l.spotAngle * 0.5f, 0.5f, 89.5f) * kDegToRad;
+            // The full brightness only in the inner 40% of the cone; the rest is the soft edge.
+            float cosOuter = std::cos(half), cosInner = std::cos(half * kSpotCore);
+            out.cone[i * 2] = cosOuter;
+            out.cone[i * 2 + 1] = 1.0f / std::max(cosInner - cosOuter, 1e-4f);
+        } else {
+            // A cone wider than every direction: the spot's edge term is exactly 1, so a
+            // point light is drawn by the spot's program code unchanged.
+            out.cone[i * 2] = -2;
+            out.cone[i * 2 + 1] = 2;
+        }
     }
     out.signature = h;
 }
@@ -152,9 +159,13 @@ void DrawMeshes(Renderer::Gl& gl, const FrameScene& frame, const CameraView& vie
             GLuint texture = gl.cache.Texture(m.texture, report);
             LitVariant variant;
             if (m.lit) {
+                // Beside spots, point lights go through the spot code with an open cone:
+                // one program for each count of the two together rather than one per mix
+                // (a software GL compiles every program again at its first draw, most of a
+                // start), while lamps alone keep the cheaper point code.
                 variant.directional = lights.directional;
-                variant.point = lights.point;
-                variant.spot = lights.spot;
+                variant.point = lights.spot > 0 ? 0 : lights.point;
+                variant.spot = lights.spot > 0 ? lights.point + lights.spot : 0;
             }
             variant.textured = texture != gl.cache.White();
             variant.lit = m.lit;

@@ -168,6 +168,24 @@ TEST_F(RenderWindow, LightsOfEveryKindAddUpInAnyMix) {
             << m.directional << " directional, " << m.point << " point, " << m.spot << " spot";
 }
 
+TEST_F(RenderWindow, ALampBesideASpotShinesEveryWayAsItDoesAlone) {
+    // Beside a spot a point light is drawn by the spot code, with a cone that takes in
+    // every direction: however the lamp is turned it lights as it does alone.
+    auto brightness = [&](Vec3 euler, bool withSpot) {
+        scene_ = engine_->NewScene();
+        AddCamera({0, 0, 0});
+        AddSettings({0, 0, 0, 1});
+        AddMesh("Wall", "box", {0, 0, 5}, {30, 30, 1});
+        AddLight(Light::Point, {0, 0, 2}, euler, 0.6f, 20).spotAngle = 10;
+        if (withSpot) AddLight(Light::Spot, {0, 0, 0}, {0, 180, 0}, 1, 20);  // shines away from the wall
+        return At(DrawFrame(), 0.5f, 0.5f).Brightness();
+    };
+    float alone = brightness({0, 0, 0}, false);
+    EXPECT_GT(alone, 0.1f);
+    for (Vec3 turned : {Vec3{0, 0, 0}, Vec3{0, 180, 0}, Vec3{90, 0, 0}, Vec3{0, 90, 0}})
+        EXPECT_NEAR(brightness(turned, true), alone, 0.01f) << turned.x << " " << turned.y << " " << turned.z;
+}
+
 TEST_F(RenderWindow, DarkRoomShowsTheFlashlightTheLampAndTheFog) {
     Camera& cam = AddCamera({0, 1.6f, -4}, {0.02f, 0.02f, 0.03f, 1});
     cam.Trans().SetEulerAngles({8, 0, 0});
