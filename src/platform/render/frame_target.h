@@ -3,6 +3,10 @@
 // and multisampling, then scaled onto the window.
 #include <GLES3/gl3.h>
 
+#include <memory>
+
+#include "platform/render/gl_program.h"
+
 namespace lt {
 
 class FrameTarget {
@@ -16,7 +20,7 @@ public:
     void Prepare(int width, int height, int samples);
     void Bind() const;
     // Resolves the samples and stretches the picture over the whole window (framebuffer 0).
-    void BlitToScreen(int screenWidth, int screenHeight) const;
+    void BlitToScreen(int screenWidth, int screenHeight);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -25,8 +29,13 @@ public:
 private:
     void Release();
     int width_ = 0, height_ = 0, samples_ = -1;
-    GLuint drawFbo_ = 0, colour_ = 0, depth_ = 0;
-    GLuint resolveFbo_ = 0, resolveColour_ = 0;  // only with multisampling
+    GLuint drawFbo_ = 0, colour_ = 0, depth_ = 0;  // colour_: a texture without multisampling
+    GLuint resolveFbo_ = 0, resolveColour_ = 0;    // only with multisampling; a texture
+    // Draws the picture over the window. The stretch is a quad of our own rather than
+    // glBlitFramebuffer, whose drawing programs a software GL compiles afresh at every
+    // start; ours keeps in its shader cache.
+    std::unique_ptr<GlProgram> stretch_;
+    GLint stretchPicture_ = -1;
 };
 
 }  // namespace lt
