@@ -12,8 +12,17 @@ namespace lt {
 
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
+    // The same vertices with the per-copy attributes (pose and normal matrix, locations
+    // kInstanceAttrib on) read from an instance buffer; made on the first many-copy draw.
+    GLuint instancedVao = 0;
     const MeshData* data = nullptr;
 };
+
+// Where a mesh program takes the pose of the copy it draws: a mat4 (four locations) and
+// the normal matrix, a mat3 (three), set as constants for one copy or read per instance.
+constexpr GLuint kInstanceAttrib = 3;
+constexpr GLuint kInstanceAttribs = 7;
+constexpr int kInstanceFloats = 16 + 9;
 
 class GpuCache {
 public:
@@ -23,6 +32,9 @@ public:
     GpuCache& operator=(const GpuCache&) = delete;
 
     const GpuMesh& Mesh(const MeshData& data);
+    // The mesh's vertex array for instanced draws, bound, with the per-copy attributes
+    // reading `instances` from byte `offset` on.
+    void BindInstanced(const MeshData& data, GLuint instances, std::size_t offset);
     // A texture under assets/ with mipmaps and repeat wrapping. A file that cannot be
     // read is reported once through `report` and drawn white.
     GLuint Texture(const std::string& path, const std::function<void(const std::string&)>& report);

@@ -49,9 +49,10 @@ std::string LitVertexSource(const LitVariant& v) {
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+// The copy's pose: a constant for a single draw, per instance for many copies at once.
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
 uniform mat4 uViewProj;
-uniform mat3 uNormalMatrix;
 uniform vec4 uTexTransform;  // scale xy, offset zw
 out vec3 vWorld;
 out vec3 vNormal;
@@ -59,9 +60,9 @@ out vec3 vNormal;
 out vec2 vUv;
 #endif
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = aNormalMatrix * aNormal;
 #if TEXTURED
     vUv = aUv * uTexTransform.xy + uTexTransform.zw;
 #endif
@@ -119,7 +120,7 @@ void main() {
 LitPrograms::Entry::Entry(const std::string& name, const std::string& vs, const std::string& fs)
     : program(name, vs.c_str(), fs.c_str()) {
     GlProgram& p = program;
-    u = {p.Uniform("uModel"), p.Uniform("uViewProj"), p.Uniform("uNormalMatrix"), p.Uniform("uTexTransform"),
+    u = {p.Uniform("uViewProj"), p.Uniform("uTexTransform"),
          p.Uniform("uCameraPos"), p.Uniform("uFog"), p.Uniform("uFogColor"), p.Uniform("uTexture"),
          p.Uniform("uColor"), p.Uniform("uEmission"), p.Uniform("uAmbient"), p.Uniform("uLightPosition"),
          p.Uniform("uLightDirection"), p.Uniform("uLightColor"), p.Uniform("uLightCone")};

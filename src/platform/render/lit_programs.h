@@ -26,7 +26,7 @@ struct LitVariant {
 };
 
 struct LitUniforms {
-    GLint model, viewProj, normalMatrix, texTransform, cameraPos, fog, fogColor, texture, color, emission, ambient;
+    GLint viewProj, texTransform, cameraPos, fog, fogColor, texture, color, emission, ambient;
     GLint lightPosition, lightDirection, lightColor, lightCone;
 };
 
@@ -40,8 +40,7 @@ public:
         GlProgram program;
         LitUniforms u{};
         // What the program's uniforms hold now, so a draw sets only what changed.
-        unsigned viewStamp = 0, itemStamp = 0, lightStamp = 0, materialStamp = 0;
-        const void* item = nullptr;
+        unsigned viewStamp = 0, lightStamp = 0, materialStamp = 0;
         const void* material = nullptr;
         std::uint64_t lights = 0;
         Entry(const std::string& name, const std::string& vs, const std::string& fs);

@@ -147,15 +147,47 @@ void DrawMeshes(Renderer::Gl& gl, const FrameScene& frame, const CameraView& vie
     const bool fog = view.fog[2] > 0;
     const float fogEnd = view.fog[1], fogScale = 1.0f / std::max(view.fog[1] - view.fog[0], 1e-4f);
     auto report = [&gl](const std::string& problem) { gl.Report(problem); };
-    const DrawItem* lastItem = nullptr;
+    const DrawItem* lastItem = nullptr;  // whose pose the constant attributes hold
+    bool instancedBound = false;         // an instanced vertex array is bound
     LitPrograms::Entry* current = nullptr;
+    // Consecutive draws of one mesh part, material and set of lights, wound alike, can go
+    // in one instanced draw: instances are drawn in order, so the picture is the same.
+    auto sameBatch = [&](const SubDraw& a, const SubDraw& b) {
+        return a.material == b.material && a.item->mesh == b.item->mesh && a.subMesh == b.subMesh &&
+               a.item->mirrored == b.item->mirrored && blocks[a.lights].signature == blocks[b.lights].signature;
+    };
     auto drawAll = [&](const std::vector<SubDraw>& list) {
-        for (const SubDraw& d : list) {
+        // The poses of every batch of this list, uploaded once.
+        std::vector<std::pair<std::size_t, std::size_t>> batches;  // first draw, count
+        std::vector<float>& poses = gl.instanceData;
+        poses.clear();
+        for (std::size_t i = 0; i < list.size();) {
+            std::size_t n = 1;
+            while (gl.instancing && i + n < list.size() && sameBatch(list[i], list[i + n])) ++n;
+            batches.push_back({i, n});
+            if (n > 1)
+                for (std::size_t k = i; k < i + n; ++k) {
+                    const Mat4& model = list[k].item->model;
+                    poses.insert(poses.end(), model.m, model.m + 16);
+                    poses.resize(poses.size() + 9);
+                    NormalMatrix(model, &poses[poses.size() - 9]);
+                }
+            i += n;
+        }
+        if (!poses.empty()) {
+            glBindBuffer(GL_ARRAY_BUFFER, gl.instanceVbo);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(poses.size() * sizeof(float)), poses.data(), GL_STREAM_DRAW);
+            glBindBuffer(GL_ARRAY_BUFFER, 0);
+        }
+        std::size_t poseOffset = 0;  // bytes into the instance buffer
+        for (auto [first, count] : batches) {
+            const SubDraw& d = list[first];
             const DrawItem& item = *d.item;
             const Material& m = *d.material;
             const LightBlock& lights = blocks[d.lights];
-            bool newItem = &item != lastItem;
-            lastItem = &item;
+            const bool many = count > 1;
+            const std::size_t posesAt = poseOffset;
+            if (many) poseOffset += count * kInstanceFloats * sizeof(float);
             GLuint texture = gl.cache.Texture(m.texture, report);
             LitVariant variant;
             if (m.lit) {
@@ -192,22 +224,14 @@ void DrawMeshes(Renderer::Gl& gl, const FrameScene& frame, const CameraView& vie
                 }
             }
             // A program keeps its uniforms: set only what differs from what it holds.
-            if (entry->item != &item || entry->itemStamp != viewStamp) {
-                entry->item = &item;
-                entry->itemStamp = viewStamp;
-                float normal[9];
-                NormalMatrix(item.model, normal);
-                glUniformMatrix4fv(u.model, 1, GL_FALSE, item.model.m);
-                glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, normal);
-            }
-            int count = variant.Lights();
-            if (count > 0 && (entry->lights != lights.signature || entry->lightStamp != viewStamp)) {
+            int lightCount = variant.Lights();
+            if (lightCount > 0 && (entry->lights != lights.signature || entry->lightStamp != viewStamp)) {
                 entry->lights = lights.signature;
                 entry->lightStamp = viewStamp;
-                glUniform4fv(u.lightPosition, count, lights.position);
-                glUniform4fv(u.lightDirection, count, lights.direction);
-                glUniform3fv(u.lightColor, count, lights.colour);
-                glUniform2fv(u.lightCone, count, lights.cone);
+                glUniform4fv(u.lightPosition, lightCount, lights.position);
+                glUniform4fv(u.lightDirection, lightCount, lights.direction);
+                glUniform3fv(u.lightColor, lightCount, lights.colour);
+                glUniform2fv(u.lightCone, lightCount, lights.cone);
             }
             if (entry->material != &m || entry->materialStamp != viewStamp) {
                 entry->material = &m;
@@ -217,17 +241,34 @@ void DrawMeshes(Renderer::Gl& gl, const FrameScene& frame, const CameraView& vie
                 if (variant.textured)
                     glUniform4f(u.texTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
             }
-            if (newItem) {
-                glFrontFace(item.mirrored ? GL_CCW : GL_CW);
-                glBindVertexArray(gl.cache.Mesh(*item.mesh).vao);
-            }
+            glFrontFace(item.mirrored ? GL_CCW : GL_CW);
             if (variant.textured) glBindTexture(GL_TEXTURE_2D, texture);
             const MeshData::SubMesh& sm = item.mesh->subMeshes[d.subMesh];
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sm.count), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(static_cast<std::uintptr_t>(sm.first) * sizeof(std::uint32_t)));
+            const void* indices = reinterpret_cast<void*>(static_cast<std::uintptr_t>(sm.first) * sizeof(std::uint32_t));
+            if (many) {
+                gl.cache.BindInstanced(*item.mesh, gl.instanceVbo, posesAt);
+                instancedBound = true;
+                lastItem = nullptr;  // the constant attributes are to be set again
+                glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sm.count), GL_UNSIGNED_INT, indices,
+                                        static_cast<GLsizei>(count));
+                ++stats.instancedDraws;
+            } else {
+                if (&item != lastItem || instancedBound) {
+                    glBindVertexArray(gl.cache.Mesh(*item.mesh).vao);
+                    instancedBound = false;
+                }
+                if (&item != lastItem) {
+                    lastItem = &item;
+                    float normal[9];
+                    NormalMatrix(item.model, normal);
+                    for (GLuint c = 0; c < 4; ++c) glVertexAttrib4fv(kInstanceAttrib + c, &item.model.m[c * 4]);
+                    for (GLuint c = 0; c < 3; ++c) glVertexAttrib3fv(kInstanceAttrib + 4 + c, &normal[c * 3]);
+                }
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sm.count), GL_UNSIGNED_INT, indices);
+            }
             ++stats.drawCalls;
             CountDraw();
-            ++stats.meshesDrawn;
+            stats.meshesDrawn += static_cast<int>(count);
         }
     };
     glDisable(GL_BLEND);

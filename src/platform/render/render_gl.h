@@ -69,6 +69,11 @@ struct Renderer::Gl {
     GpuCache cache;
     FrameTarget target;
     GLuint spriteVao = 0, spriteVbo = 0;
+    // Copies of one mesh with one material and the same lights, next to each other in
+    // the drawing order, go in one instanced draw; their poses fill this buffer.
+    bool instancing = true;
+    GLuint instanceVbo = 0;
+    std::vector<float> instanceData;
     unsigned viewStamp = 0;  // counts the views drawn
     std::vector<float> spriteVertices;
     std::set<std::string> reported;

@@ -98,6 +98,7 @@ GlProgram& Renderer::Gl::Sprite() {
 Renderer::Gl::Gl() {
     glGenVertexArrays(1, &spriteVao);
     glGenBuffers(1, &spriteVbo);
+    glGenBuffers(1, &instanceVbo);
     glBindVertexArray(spriteVao);
     glBindBuffer(GL_ARRAY_BUFFER, spriteVbo);
     const GLsizei stride = 9 * sizeof(float);  // position, uv, colour
@@ -114,6 +115,7 @@ Renderer::Gl::Gl() {
 Renderer::Gl::~Gl() {
     glDeleteVertexArrays(1, &spriteVao);
     glDeleteBuffers(1, &spriteVbo);
+    glDeleteBuffers(1, &instanceVbo);
 }
 
 void Renderer::Gl::Report(const std::string& problem) {
@@ -135,6 +137,10 @@ void Renderer::HoldQuality(int level) {
     held_ = false;
     SetQuality(level);
     held_ = true;
+}
+
+void Renderer::SetInstancing(bool on) {
+    if (gl_) gl_->instancing = on;
 }
 
 void Renderer::OnLevelUnloading(Scene&) { stats_ = {}; }

@@ -23,6 +23,7 @@ class Scene;
 struct RenderStats {
     int cameras = 0;
     int drawCalls = 0;       // meshes, particle systems and lines
+    int instancedDraws = 0;  // draws of several copies of one mesh at once (in drawCalls)
     int meshesDrawn = 0;     // sub-mesh draws after culling
     int meshesCulled = 0;    // outside a camera's view
     int particlesDrawn = 0;
@@ -48,6 +49,10 @@ public:
     void HoldQuality(int level);
     int QualityIndex() const { return quality_; }
     const QualityLevel& CurrentQuality() const { return Quality(quality_); }
+
+    // Copies of one mesh drawn in one call (on by default); off, each is drawn alone, to
+    // the same picture.
+    void SetInstancing(bool on);
 
     bool Headless() const { return gl_ == nullptr; }
     Window* GetWindow() const { return window_; }

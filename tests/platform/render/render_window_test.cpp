@@ -278,6 +278,47 @@ TEST_F(RenderWindow, EveryQualityLevelDrawsTheSamePictureAtItsOwnScale) {
     }
 }
 
+TEST_F(RenderWindow, CopiesOfOneMeshDrawnTogetherLookTheSameAsDrawnOneByOne) {
+    AddCamera({0, 1, -2});
+    AddSettings({0.08f, 0.08f, 0.1f, 1});
+    AddMaterial("Crate", {{0.8f, 0.5f, 0.3f, 1}, "", {0, 0}, {1, 1}, true});
+    AddMaterial("Stone", {{0.4f, 0.4f, 0.45f, 1}, "", {0, 0}, {1, 1}, true});
+    AddMaterial("Glass", {{0.3f, 0.6f, 1, 0.5f}, "", {0, 0}, {1, 1}, true});
+    // Crates turned and scaled every way, one mirrored, a stone among them, and a small
+    // lamp that reaches only some of them: several batches, and draws between them.
+    for (int i = 0; i < 12; ++i) {
+        float x = -3.0f + 0.55f * static_cast<float>(i);
+        Vec3 scale{0.4f, 0.3f + 0.05f * static_cast<float>(i % 4), 0.4f};
+        if (i == 5) scale.x = -scale.x;
+        MeshRenderer& r = AddMesh("Crate" + std::to_string(i), "box", {x, 0.5f * static_cast<float>(i % 3), 4 + 0.3f * static_cast<float>(i % 5)},
+                                  scale, i == 7 ? "Stone" : "Crate");
+        r.Trans().SetEulerAngles({7.0f * static_cast<float>(i), 23.0f * static_cast<float>(i), 0});
+    }
+    for (int i = 0; i < 3; ++i) AddMesh("Pane" + std::to_string(i), "quad", {-1.0f + static_cast<float>(i), 1, 3}, {0.8f, 0.8f, 1}, "Glass");
+    AddLight(Light::Point, {0, 3, 2}, {}, 1.2f, 15);
+    AddLight(Light::Point, {-2.5f, 0, 3.5f}, {}, 2, 1.5f);
+    AddLight(Light::Directional, {}, {40, 30, 0}, 0.3f, 0);
+
+    Bitmap together = DrawFrame();
+    const RenderStats together_ = renderer_->Stats();
+    renderer_->SetInstancing(false);
+    Bitmap alone = DrawFrame();
+    const RenderStats alone_ = renderer_->Stats();
+
+    EXPECT_GT(together_.instancedDraws, 0);
+    EXPECT_LT(together_.drawCalls, alone_.drawCalls);
+    EXPECT_EQ(together_.meshesDrawn, alone_.meshesDrawn);
+    EXPECT_EQ(alone_.instancedDraws, 0);
+    ASSERT_EQ(together.rgba.size(), alone.rgba.size());
+    std::size_t differ = 0, lit = 0;
+    for (std::size_t i = 0; i < alone.rgba.size(); i += 4) {
+        if (!std::equal(&alone.rgba[i], &alone.rgba[i] + 4, &together.rgba[i])) ++differ;
+        if (alone.rgba[i] > 40) ++lit;
+    }
+    EXPECT_EQ(differ, 0u) << "pixels differ between the two ways of drawing";
+    EXPECT_GT(lit, alone.rgba.size() / 4 / 50) << "the scene drew almost nothing";
+}
+
 TEST_F(RenderWindow, ALevelCanTurnMultisamplingOff) {
     AddCamera({0, 0, 0}, {0.2f, 0, 0, 1});
     RenderSettings& settings = AddSettings({0.1f, 0.1f, 0.1f, 1});
