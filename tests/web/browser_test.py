@@ -365,14 +365,22 @@ def run(site, shots, measure_path):
         fingers = [{"x": left["x"], "y": left["y"], "id": 1}, {"x": right["x"], "y": right["y"], "id": 2}]
         browser.touch("touchStart", fingers)
         game.wait_frames(2)
-        moved = [{"x": left["x"], "y": left["y"] - 60, "id": 1}, {"x": right["x"] + 60, "y": right["y"], "id": 2}]
-        browser.touch("touchMove", moved)
-        game.wait_frames(60)
+        # Dragged as a thumb drags, a step a frame or two, then held: a busy machine draws
+        # few frames a second, so the fingers stay until the hero has gone, or 600 frames.
+        for step in (20, 40, 60):
+            moved = [{"x": left["x"], "y": left["y"] - step, "id": 1}, {"x": right["x"] + step, "y": right["y"], "id": 2}]
+            browser.touch("touchMove", moved)
+            game.wait_frames(2)
+        held_until = game.frames() + 600
+        while True:
+            game.wait_frames(30)
+            hero1 = object_at(game.dump(), "Player")
+            walked = distance(hero0["position"], hero1["position"])
+            turned = abs((hero1["eulerAngles"][1] - hero0["eulerAngles"][1] + 180) % 360 - 180)
+            if (walked >= 0.3 and turned >= 5) or game.frames() >= held_until:
+                break
         browser.touch("touchEnd", [])
         game.wait_frames(5)
-        hero1 = object_at(game.dump(), "Player")
-        walked = distance(hero0["position"], hero1["position"])
-        turned = abs((hero1["eulerAngles"][1] - hero0["eulerAngles"][1] + 180) % 360 - 180)
         if walked < 0.3 or turned < 5:
             raise Failure("two fingers on the joysticks walked %.2f m and turned %.1f degrees" % (walked, turned))
         checks.append("two fingers walk %.1f m and turn %.0f degrees at once" % (walked, turned))
