@@ -8,6 +8,13 @@
 
 set_property(GLOBAL PROPERTY LINTARA_MODULES "")
 
+# Sources built with the platform's flags share its precompiled headers (LINTARA_PCH).
+function(lintara_reuse_platform_pch target)
+  if(LINTARA_PCH)
+    target_precompile_headers(${target} REUSE_FROM lintara_platform)
+  endif()
+endfunction()
+
 function(lintara_module name)
   cmake_parse_arguments(PARSE_ARGV 1 MOD "" "" "LINKS")
   foreach(dep ${MOD_LINKS})
@@ -19,6 +26,7 @@ function(lintara_module name)
   if(sources)
     add_library(lintara_${name} STATIC ${sources})
     target_compile_options(lintara_${name} PRIVATE ${LINTARA_WARNINGS})
+    lintara_reuse_platform_pch(lintara_${name})
     set(scope PUBLIC)
   else()
     add_library(lintara_${name} INTERFACE)
