@@ -14,12 +14,15 @@ namespace fs = std::filesystem;
 constexpr int kFrames = 60;
 constexpr int kSlots = 8;
 constexpr int kSlotKeys = 35;
-// Every write is a cut point. The sanitizer build runs the store tens of times slower, too
-// slow for all of them, and the plain builds already try each one, so it leaves this out.
+// Every write is a cut point, shared out among four cases that run side by side: case k
+// takes the writes k+1, k+1+kShards, ... The sanitizer build runs the store tens of times
+// slower, too slow for all of them; it tries every 16th of each case's cut points (the
+// plain builds try each one).
+constexpr int kShards = 4;
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kTooSlowHere = true;
+constexpr int kSample = 16;
 #else
-constexpr bool kTooSlowHere = false;
+constexpr int kSample = 1;
 #endif
 
 std::string SlotKey(int i, int slot = 4) { return "slot" + std::to_string(slot) + ".k" + std::to_string(i); }
@@ -53,8 +56,9 @@ int SaveLoop(const std::string& path, test::TestVfs& vfs) {
     return landed;  // closing the store (a checkpoint) is part of the run too
 }
 
-TEST(StorePowerCut, EveryCutLeavesTheLastSyncedFrameOrAnEarlierOneWhole) {
-    if (kTooSlowHere) GTEST_SKIP() << "every cut point runs in the plain builds";
+class StorePowerCut : public ::testing::TestWithParam<int> {};
+
+TEST_P(StorePowerCut, EveryCutLeavesTheLastSyncedFrameOrAnEarlierOneWhole) {
     TempDir dir;
     test::TestVfs vfs;
     // A run with the power on, to count the writes there are to cut at.
@@ -65,7 +69,8 @@ TEST(StorePowerCut, EveryCutLeavesTheLastSyncedFrameOrAnEarlierOneWhole) {
     ASSERT_GT(vfs.Syncs(), static_cast<std::uint64_t>(kFrames));
 
     std::set<int> framesSeen;
-    for (std::uint64_t cut = 1; cut <= writes; ++cut) {
+    const auto first = static_cast<std::uint64_t>(GetParam()) + 1;
+    for (std::uint64_t cut = first; cut <= writes; cut += kShards * kSample) {
         SCOPED_TRACE("power cut at write " + std::to_string(cut) + " of " + std::to_string(writes));
         const std::string path = dir.path() + "/cut" + std::to_string(cut) + ".db";
         vfs.CutPowerAtWrite(cut);
@@ -88,12 +93,16 @@ TEST(StorePowerCut, EveryCutLeavesTheLastSyncedFrameOrAnEarlierOneWhole) {
         EXPECT_LE(frame, landed + 1);
         framesSeen.insert(frame);
     }
-    // The cuts reached the start, the middle and the close.
-    EXPECT_TRUE(framesSeen.count(0));
-    EXPECT_TRUE(framesSeen.count(kFrames));
-    EXPECT_GT(framesSeen.size(), static_cast<std::size_t>(kFrames / 2));
+    // Each case's cuts reached the start, the middle and the close.
+    if (kSample == 1) {
+        EXPECT_TRUE(framesSeen.count(0));
+        EXPECT_TRUE(framesSeen.count(kFrames));
+        EXPECT_GT(framesSeen.size(), static_cast<std::size_t>(kFrames / 2));
+    }
     RecordProperty("power_cuts", static_cast<int>(writes));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cuts, StorePowerCut, ::testing::Range(0, kShards));
 
 }  // namespace
 }  // namespace lt
