@@ -15,6 +15,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
+#include "platform/store/durable_wait.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -36,6 +37,7 @@ public:
 
     void OnStart() override;
     void OnFixedUpdate() override;
+    void OnUpdate() override;  // the save chime, once the save is durable
 
     // ---- Operations bound to on-screen controls ----
     void Open();
@@ -126,6 +128,7 @@ public:
     static int KindOf(const std::string& name);
 
 private:
+    DurableWait savedWait_;  // the last save, until its chime
     void ChooseSlot(int n);
     void PickUp();
     void NewGame();

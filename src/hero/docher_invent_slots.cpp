@@ -36,9 +36,13 @@ void DocherInvent::Saving() {
     record.heroHeading = hero.EulerAngles().y;
     for (int i = 0; i < SlotRecord::kItems; ++i) record.items[static_cast<std::size_t>(i)] = RecordOf(*itemSave[static_cast<std::size_t>(i)]);
     WriteSlot(*Svc().store, Saver, record);
-    // The chime says the save is kept; with saving off (a read-only store, a full disk)
-    // the notice on screen says so instead.
-    if (Svc().store->Saving()) PlayCue(Svc(), Cue::Saved);
+    savedWait_.Arm(*Svc().store);
+}
+
+void DocherInvent::OnUpdate() {
+    // The chime says the save is kept, so it waits for the save to be durable; with saving
+    // off (a read-only store, a full disk) the notice on screen speaks instead.
+    if (savedWait_.Poll(*Svc().store) == DurableWait::State::Kept) PlayCue(Svc(), Cue::Saved);
 }
 
 void DocherInvent::Louding() {

@@ -131,6 +131,7 @@ void MenuGame::OnUpdate() {
 
     // A text that is not a number keeps the last number.
     if (auto n = ParseFloat(yp->text)) senSa = *n;
+    ShowSaved();
 }
 
 void MenuGame::ApplyPage() {
@@ -156,7 +157,14 @@ void MenuGame::SavNet() { Entry(8).SetActive(false); }
 void MenuGame::ReName() {
     // A save that stopped part-way is taken back whole; the label then stays as it was.
     if (Svc().store->GetInt(keys::SlotUsed(GTR + 1)) != 1) return;
-    if (auto label = Localised(Tx("slot.saved"), LanguageOf(Langvich), GTR + 1)) sa[static_cast<std::size_t>(GTR)]->text = *label;
+    // The label says "saved" once the save is durable (OnUpdate), not while it is on its way.
+    renamed_ = GTR;
+    renameWait_.Arm(*Svc().store);
+}
+
+void MenuGame::ShowSaved() {
+    if (renameWait_.Poll(*Svc().store) != DurableWait::State::Kept) return;
+    if (auto label = Localised(Tx("slot.saved"), LanguageOf(Langvich), renamed_ + 1)) sa[static_cast<std::size_t>(renamed_)]->text = *label;
 }
 
 void MenuGame::OpenSetings() {

@@ -18,6 +18,7 @@
 #include "menus/menu_states.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
+#include "platform/store/durable_wait.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/scrollbar.h"
@@ -43,7 +44,7 @@ public:
     void OnSavil();   // shows or hides the save question
     void SavDa();     // yes to the save question: hides it (the save and ReName are wired too)
     void SavNet();    // no to the save question
-    void ReName();    // the chosen slot's label now says it holds a save
+    void ReName();    // the chosen slot's label says it holds a save, once that is durable
     void OpenSetings();
     void mn1() { --sch; }
     void pl1() { ++sch; }
@@ -106,6 +107,9 @@ public:
     bool blat = false;               // seven pages (true) or four (false)
 
 private:
+    void ShowSaved();          // the label of the slot saved last, once durable
+    DurableWait renameWait_;
+    int renamed_ = 0;          // zero-based slot of that label
     void ChooseSlot(int n);
     void ApplyPage();
     void ApplyQuality(int level);

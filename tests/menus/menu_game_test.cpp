@@ -221,6 +221,7 @@ TEST_F(MenuGameTest, SavingAsksNamingTheSlotAndRelabelsIt) {
         game.Press(P + "/SaveAsk/Yes");
         EXPECT_EQ(game.GetStore().GetInt(keys::SlotUsed(c.slot)), 1) << c.lang;
         EXPECT_EQ(game.GetStore().GetInt(keys::SlotLevel(c.slot)), 1);
+        game.Frames(2);  // the press lands in the next frame's batch; the label follows a frame later
         EXPECT_EQ(game.Get<Text>(slot + "/Label").text, c.label);
         EXPECT_FALSE(game.Shown(P + "/SaveAsk"));
     }

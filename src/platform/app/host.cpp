@@ -37,7 +37,8 @@ Host::Host(HostDef def) : def_(std::move(def)) {
     engine_->app.SetDataDir(def_.dataDir);
     if (!def_.dataDir.empty()) {
         std::filesystem::create_directories(def_.dataDir);
-        engine_->SetStore(OpenFileStore(def_.dataDir + "/settings.db", engine_->diag));
+        engine_->SetStore(OpenFileStore(def_.dataDir + "/settings.db", engine_->diag,
+                                        def_.headless ? FrameEnd::WaitForDisk : FrameEnd::SyncLater));
     }
     if (!def_.headless) window_ = std::make_unique<Window>(def_.width, def_.height, "Lintara");
     physics_ = std::make_unique<PhysicsWorld>();

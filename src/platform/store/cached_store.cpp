@@ -109,6 +109,7 @@ void CachedStore::Commit() {
     Batch landing = std::move(batch_);
     batch_.clear();
     if (keeps_batch_) batch_.reserve(landing.size());
+    ++committed_;
     Land(std::move(landing));
 }
 

@@ -7,6 +7,7 @@
 // goes back to the first mark. A Commit while a group is open waits for the group to end,
 // so a half-written record never reaches the disk; EndGroup or RollbackGroup then commits.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,13 +35,20 @@ public:
 
     void Commit() final;
 
+    std::uint64_t PendingBatch() const final { return committed_ + 1; }
+    // A store without a disk copy keeps nothing past the process: its batches count as
+    // durable as soon as they are committed.
+    std::uint64_t DurableBatch() override { return committed_; }
+
 protected:
     // `keeps_batch`: whether writes are collected for Land(); a store with no disk says no.
     explicit CachedStore(bool keeps_batch) : keeps_batch_(keeps_batch) {}
     // Fills the memory copy at open; not a write.
     void Preload(StoredMap values) { values_ = std::move(values); }
     // Receives every committed batch, in order; empty when the frame wrote nothing.
+    // Committed() is already the batch's number.
     virtual void Land(Batch batch) = 0;
+    std::uint64_t Committed() const { return committed_; }
 
 private:
     // How one key looked before a write inside the group: nullopt when it was absent.
@@ -59,6 +67,7 @@ private:
     size_t group_start_ = 0;  // length of batch_ when the group began
     bool group_open_ = false;
     bool commit_waiting_ = false;
+    std::uint64_t committed_ = 0;
 };
 
 }  // namespace lt

@@ -76,10 +76,11 @@ DiskWriter::DiskWriter(SqliteDb db, std::string path)
 // thread, and the page then copies the file into the browser's storage.
 DiskWriter::~DiskWriter() = default;
 
-void DiskWriter::Submit(Batch batch) {
+void DiskWriter::Submit(Batch batch, uint64_t number) {
     std::unique_lock lock(mutex_);
     queue_.push_back(std::move(batch));
     ++submitted_;
+    newest_ = number;
     Pass(lock);
 }
 
@@ -91,8 +92,29 @@ void DiskWriter::Flush() {
     Pass(lock);
 }
 
-void DiskWriter::SyncBrowserStorage() {
-    EM_ASM({ if (Module.lintaraSync) Module.lintaraSync(); });
+// The page copies the file with every batch landed so far and reports the newest number
+// in a finished copy as Module.lintaraDurable.
+void DiskWriter::SyncBrowserStorage(uint64_t number) {
+    EM_ASM({ if (Module.lintaraSync) Module.lintaraSync($0); }, static_cast<double>(number));
+}
+
+namespace {
+uint64_t BrowserDurable() {
+    return static_cast<uint64_t>(EM_ASM_DOUBLE({ return Module.lintaraDurable || 0; }));
+}
+bool BrowserCopyFailed() { return EM_ASM_INT({ return Module.lintaraSyncFailed ? 1 : 0; }) != 0; }
+}  // namespace
+
+bool DiskWriter::Saving() {
+    std::lock_guard lock(mutex_);
+    return held_.empty() && !BrowserCopyFailed();
+}
+
+uint64_t DiskWriter::Durable(uint64_t committed) {
+    std::lock_guard lock(mutex_);
+    // durable_ is the newest batch handed to the page; the page says which copy finished.
+    const uint64_t copied = std::min(durable_, BrowserDurable());
+    return held_.empty() && copied >= durable_ ? committed : copied;
 }
 #else
 DiskWriter::~DiskWriter() {
@@ -108,13 +130,26 @@ DiskWriter::~DiskWriter() {
     thread_.join();
 }
 
-void DiskWriter::Submit(Batch batch) {
+void DiskWriter::Submit(Batch batch, uint64_t number) {
     {
         std::lock_guard lock(mutex_);
         queue_.push_back(std::move(batch));
         ++submitted_;
+        newest_ = number;
     }
     wake_.notify_one();
+}
+
+bool DiskWriter::Saving() {
+    std::lock_guard lock(mutex_);
+    return held_.empty();
+}
+
+uint64_t DiskWriter::Durable(uint64_t committed) {
+    std::lock_guard lock(mutex_);
+    // Batches the store committed empty were never submitted; they are durable once
+    // everything before them is.
+    return held_.empty() && tried_ >= submitted_ ? committed : durable_;
 }
 
 void DiskWriter::Flush() {
@@ -153,6 +188,7 @@ void DiskWriter::Pass(std::unique_lock<std::mutex>& lock) {
     std::deque<Batch> waiting = std::exchange(queue_, {});
     retry_ = false;
     const uint64_t upto = submitted_;
+    const uint64_t number = newest_;
     lock.unlock();
 
     for (Batch& later : waiting) {
@@ -176,9 +212,10 @@ void DiskWriter::Pass(std::unique_lock<std::mutex>& lock) {
     }
     failing_ = !landed;
     tried_ = upto;
+    if (landed) durable_ = number;
     landed_.notify_all();
 #ifdef __EMSCRIPTEN__
-    if (landed && !batch.empty()) SyncBrowserStorage();
+    if (landed && !batch.empty()) SyncBrowserStorage(number);
 #endif
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The thread that puts committed batches on the disk, so the game thread never waits for a
 // sync (in a browser there is no thread: a batch lands at once and the page copies the
-// file into the browser's storage). Batches land strictly in the order they were submitted. When the writer falls
+// file into the browser's storage; a batch there is durable once that copy has finished).
+// Batches land strictly in the order they were submitted. When the writer falls
 // behind, the batches waiting are landed together in one transaction: the file still only
 // ever holds the state after some whole batch. A batch that fails to land (disk full, file
 // locked by another program) is kept and tried again together with the next one.
@@ -27,7 +28,8 @@ public:
     DiskWriter(const DiskWriter&) = delete;
     DiskWriter& operator=(const DiskWriter&) = delete;
 
-    void Submit(Batch batch);
+    // `batch` is the store's batch number `number`; numbers only grow.
+    void Submit(Batch batch, uint64_t number);
     // Returns once every submitted batch has been tried; one held after a failure is tried
     // again first.
     void Flush();
@@ -36,13 +38,19 @@ public:
     std::vector<std::string> TakeReports();
     // How many keys are known to the store but not on the disk because landing failed.
     size_t UnsavedKeys();
+    // False while a batch is held after a failure (in a browser also while the last copy
+    // into the browser's storage failed).
+    bool Saving();
+    // The newest batch number that is durable, given that the store has committed up to
+    // `committed`: with nothing queued, held or still being copied, that is all of them.
+    uint64_t Durable(uint64_t committed);
 
 private:
     void Run();
     // Lands what is queued and held, as one transaction; `lock` is held on entry and exit.
     void Pass(std::unique_lock<std::mutex>& lock);
 #ifdef __EMSCRIPTEN__
-    void SyncBrowserStorage();
+    void SyncBrowserStorage(uint64_t number);
 #endif
     // One transaction; on failure `error` says why and nothing of `batch` is on the disk.
     bool Land(const Batch& batch, std::string& error);
@@ -61,6 +69,8 @@ private:
     bool failing_ = false;  // the last pass failed: its report is not repeated
     uint64_t submitted_ = 0;
     uint64_t tried_ = 0;
+    uint64_t newest_ = 0;   // number of the last batch submitted
+    uint64_t durable_ = 0;  // number of the last batch known to be durable
     std::vector<std::string> reports_;
 #ifndef __EMSCRIPTEN__
     std::thread thread_;  // last, so it starts after everything above exists

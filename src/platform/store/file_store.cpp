@@ -12,8 +12,8 @@ namespace {
 // Reads come from memory, loaded whole at open; committed batches go to the writer thread.
 class FileStore final : public CachedStore {
 public:
-    FileStore(Log& log, const std::string& path, OpenedSettings opened)
-        : CachedStore(/*keeps_batch=*/true), log_(log), path_(path), writer_(std::move(opened.db), path) {
+    FileStore(Log& log, const std::string& path, OpenedSettings opened, FrameEnd frameEnd)
+        : CachedStore(/*keeps_batch=*/true), log_(log), path_(path), frameEnd_(frameEnd), writer_(std::move(opened.db), path) {
         Preload(std::move(opened.values));
     }
 
@@ -33,12 +33,16 @@ public:
         Report();
     }
 
-    bool Saving() override { return writer_.UnsavedKeys() == 0; }
+    bool Saving() override { return writer_.Saving(); }
     std::size_t UnsavedKeys() override { return writer_.UnsavedKeys(); }
+    std::uint64_t DurableBatch() override { return writer_.Durable(Committed()); }
 
 private:
     void Land(Batch batch) override {
-        if (!batch.empty()) writer_.Submit(std::move(batch));
+        if (!batch.empty()) {
+            writer_.Submit(std::move(batch), Committed());
+            if (frameEnd_ == FrameEnd::WaitForDisk) writer_.Flush();
+        }
         Report();
     }
 
@@ -48,6 +52,7 @@ private:
 
     Log& log_;
     const std::string path_;
+    const FrameEnd frameEnd_;
     DiskWriter writer_;
 };
 
@@ -69,6 +74,7 @@ public:
     void Flush() override {}
     bool Saving() override { return false; }
     std::size_t UnsavedKeys() override { return changed_.size(); }
+    std::uint64_t DurableBatch() override { return 0; }
 
 private:
     void Land(Batch batch) override {
@@ -82,7 +88,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Store> OpenFileStore(const std::string& path, Log& log) {
+std::unique_ptr<Store> OpenFileStore(const std::string& path, Log& log, FrameEnd frameEnd) {
     OpenedSettings opened = OpenSettingsFile(path);
     if (!opened.db && opened.unreadable) {
         std::string error;
@@ -104,7 +110,7 @@ std::unique_ptr<Store> OpenFileStore(const std::string& path, Log& log) {
     if (!opened.problem.empty()) log.Line("store: " + opened.problem);
     for (const std::string& note : opened.notes) log.Line("store: " + note);
     if (opened.readOnly) return std::make_unique<UnsavedStore>(log, path, std::move(opened.values));
-    return std::make_unique<FileStore>(log, path, std::move(opened));
+    return std::make_unique<FileStore>(log, path, std::move(opened), frameEnd);
 }
 
 }  // namespace lt

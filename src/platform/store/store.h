@@ -43,6 +43,13 @@ public:
     // store commits what is left and flushes.
     virtual void Flush() = 0;
 
+    // Every Commit that is not held by a group closes one numbered batch, 1 first. The
+    // writes made since then go into batch PendingBatch(). DurableBatch() is the newest
+    // batch kept across a crash or a closed tab (synced to the disk, or copied into the
+    // browser's storage); batches become durable in order. Neither call waits.
+    virtual std::uint64_t PendingBatch() const = 0;
+    virtual std::uint64_t DurableBatch() = 0;
+
     // False while what is written cannot reach the disk: the file is read-only, the disk
     // is full, or there is no file at all. The game tells the player that saving is off.
     virtual bool Saving() { return true; }
@@ -60,6 +67,9 @@ std::unique_ptr<Store> OpenMemoryStore();
 // holds with saving off. When the file cannot be used at all the store lives in memory
 // only with saving off, and `log` says so.
 // `log` must outlive the store: failed saves are reported to it later, from Commit/Flush.
-std::unique_ptr<Store> OpenFileStore(const std::string& path, Log& log);
+// A window's store syncs off the game thread; a scripted headless run waits for each
+// frame's batch at the frame's end, so what it saves is durable at a fixed frame.
+enum class FrameEnd { SyncLater, WaitForDisk };
+std::unique_ptr<Store> OpenFileStore(const std::string& path, Log& log, FrameEnd frameEnd = FrameEnd::SyncLater);
 
 }  // namespace lt

@@ -197,6 +197,8 @@ TEST_F(StoreTest, FailedBatchIsKeptAndLandsLater) {
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_NE(log.Lines()[0].find("could not save 1 setting to " + Path()), std::string::npos) << log.Lines()[0];
     EXPECT_EQ(store->GetInt("slot1.level"), 4);
+    EXPECT_EQ(store->DurableBatch(), 0u) << "a batch that failed to land is not durable";
+    EXPECT_FALSE(store->Saving());
 
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
@@ -204,8 +206,34 @@ TEST_F(StoreTest, FailedBatchIsKeptAndLandsLater) {
     store->Commit();
     store->Flush();
     EXPECT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(store->DurableBatch(), 2u) << "the held batch landed with the next one";
     EXPECT_EQ(Query(Path(), "SELECT key, value FROM settings ORDER BY key"),
               (std::vector<std::vector<std::string>>{{"slot1.gold", "12"}, {"slot1.level", "4"}}));
+}
+
+// Each Commit closes one numbered batch; a store that waits at the frame's end has it on
+// the disk when Commit returns, a frame that wrote nothing included, and a Commit held by
+// an open group closes its batch only when the group ends.
+TEST_F(StoreTest, EachCommittedBatchIsDurableInOrder) {
+    auto store = OpenFileStore(Path(), log, FrameEnd::WaitForDisk);
+    EXPECT_EQ(store->PendingBatch(), 1u);
+    EXPECT_EQ(store->DurableBatch(), 0u);
+
+    store->SetInt("slot1.level", 4);
+    store->Commit();
+    EXPECT_EQ(store->DurableBatch(), 1u);
+    EXPECT_EQ(Query(Path(), "SELECT value FROM settings WHERE key = 'slot1.level'"), (std::vector<std::vector<std::string>>{{"4"}}));
+    store->Commit();
+    EXPECT_EQ(store->DurableBatch(), 2u);
+
+    store->BeginGroup();
+    store->SetInt("slot1.gold", 12);
+    store->Commit();
+    EXPECT_EQ(store->PendingBatch(), 3u);
+    EXPECT_EQ(store->DurableBatch(), 2u);
+    store->EndGroup();
+    EXPECT_EQ(store->DurableBatch(), 3u);
+    EXPECT_EQ(store->PendingBatch(), 4u);
 }
 
 }  // namespace
