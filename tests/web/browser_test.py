@@ -402,6 +402,12 @@ def run(site, shots, measure_path):
         game.tap("Canvas/Menu/Panel/SaveAsk/Yes", then="!(%s)" % shown("Canvas/Menu/Panel/SaveAsk/Yes"))
         if not browser.wait_for("lintara.saved()", "the save to reach IndexedDB"):
             raise Failure("the save did not reach IndexedDB")
+        # The cell's label says "saved" once the copy holding the save has landed.
+        game.wait_frames(3)
+        texts = [c for c in object_at(game.dump(), "Canvas/Menu/Panel/SaveSlots/Slot3/Label")["components"] if c["type"] == "Text"]
+        label = texts[0]["fields"].get("text") if texts else None
+        if label not in ("Cell 3 has a save", "Ячейка 3 записана"):
+            raise Failure("after the save reached IndexedDB cell 3's label reads %r" % label)
 
         # The page reloads: the cell is still there and loads where the hero stood.
         browser.eval("window.beforeReload = true")
