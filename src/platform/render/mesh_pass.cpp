@@ -157,7 +157,9 @@ void DrawMeshes(Renderer::Gl& gl, const FrameScene& frame, const CameraView& vie
                a.item->mirrored == b.item->mirrored && blocks[a.lights].signature == blocks[b.lights].signature;
     };
     auto drawAll = [&](const std::vector<SubDraw>& list) {
-        // The poses of every batch of this list, uploaded once.
+        // The poses of every batch of this list, in order. A lone copy is a batch of one:
+        // llvmpipe builds a program's vertex fetch for its input layout, so poses as
+        // constants beside poses per instance would compile its vertex code twice.
         std::vector<std::pair<std::size_t, std::size_t>> batches;  // first draw, count
         std::vector<float>& poses = gl.instanceData;
         poses.clear();
@@ -165,7 +167,7 @@ void DrawMeshes(Renderer::Gl& gl, const FrameScene& frame, const CameraView& vie
             std::size_t n = 1;
             while (gl.instancing && i + n < list.size() && sameBatch(list[i], list[i + n])) ++n;
             batches.push_back({i, n});
-            if (n > 1)
+            if (gl.instancing)
                 for (std::size_t k = i; k < i + n; ++k) {
                     const Mat4& model = list[k].item->model;
                     poses.insert(poses.end(), model.m, model.m + 16);
@@ -174,20 +176,15 @@ void DrawMeshes(Renderer::Gl& gl, const FrameScene& frame, const CameraView& vie
                 }
             i += n;
         }
-        if (!poses.empty()) {
-            glBindBuffer(GL_ARRAY_BUFFER, gl.instanceVbo);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(poses.size() * sizeof(float)), poses.data(), GL_STREAM_DRAW);
-            glBindBuffer(GL_ARRAY_BUFFER, 0);
-        }
-        std::size_t poseOffset = 0;  // bytes into the instance buffer
+        std::size_t poseOffset = 0;  // floats into `poses`
         for (auto [first, count] : batches) {
             const SubDraw& d = list[first];
             const DrawItem& item = *d.item;
             const Material& m = *d.material;
             const LightBlock& lights = blocks[d.lights];
-            const bool many = count > 1;
+            const bool instanced = gl.instancing;
             const std::size_t posesAt = poseOffset;
-            if (many) poseOffset += count * kInstanceFloats * sizeof(float);
+            if (instanced) poseOffset += count * kInstanceFloats;
             GLuint texture = gl.cache.Texture(m.texture, report);
             LitVariant variant;
             if (m.lit) {
@@ -245,13 +242,19 @@ void DrawMeshes(Renderer::Gl& gl, const FrameScene& frame, const CameraView& vie
             if (variant.textured) glBindTexture(GL_TEXTURE_2D, texture);
             const MeshData::SubMesh& sm = item.mesh->subMeshes[d.subMesh];
             const void* indices = reinterpret_cast<void*>(static_cast<std::uintptr_t>(sm.first) * sizeof(std::uint32_t));
-            if (many) {
-                gl.cache.BindInstanced(*item.mesh, gl.instanceVbo, posesAt);
+            if (instanced) {
+                // Each batch's poses start the buffer: the vertex fetch is built for the
+                // attributes' offsets too, so reading them from elsewhere in one buffer
+                // would compile the program's vertex code once more.
+                glBindBuffer(GL_ARRAY_BUFFER, gl.instanceVbo);
+                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * kInstanceFloats * sizeof(float)),
+                             poses.data() + posesAt, GL_STREAM_DRAW);
+                gl.cache.BindInstanced(*item.mesh, gl.instanceVbo, 0);
                 instancedBound = true;
                 lastItem = nullptr;  // the constant attributes are to be set again
                 glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sm.count), GL_UNSIGNED_INT, indices,
                                         static_cast<GLsizei>(count));
-                ++stats.instancedDraws;
+                if (count > 1) ++stats.instancedDraws;
             } else {
                 if (&item != lastItem || instancedBound) {
                     glBindVertexArray(gl.cache.Mesh(*item.mesh).vao);
