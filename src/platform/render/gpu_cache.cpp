@@ -74,30 +74,29 @@ const GpuMesh& GpuCache::Mesh(const MeshData& data) {
     return meshes_.emplace(&data, m).first->second;
 }
 
-void GpuCache::BindInstanced(const MeshData& data, GLuint instances, std::size_t offset) {
+void GpuCache::BindInstanced(const MeshData& data, GLuint instances) {
     Mesh(data);
     GpuMesh& m = meshes_.at(&data);
-    if (!m.instancedVao) {
-        glGenVertexArrays(1, &m.instancedVao);
+    if (m.instancedVao) {
         glBindVertexArray(m.instancedVao);
-        glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-        for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
-        for (GLuint a = kInstanceAttrib; a < kInstanceAttrib + kInstanceAttribs; ++a) {
-            glEnableVertexAttribArray(a);
-            glVertexAttribDivisor(a, 1);
-        }
-    } else {
-        glBindVertexArray(m.instancedVao);
+        return;
     }
-    // Columns of the pose, then of the normal matrix.
+    glGenVertexArrays(1, &m.instancedVao);
+    glBindVertexArray(m.instancedVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    // Columns of the pose, then of the normal matrix, from the start of the instance
+    // buffer, which keeps its name while each batch fills it anew.
     glBindBuffer(GL_ARRAY_BUFFER, instances);
     const GLsizei stride = kInstanceFloats * sizeof(float);
     for (GLuint c = 0; c < kInstanceAttribs; ++c) {
-        std::size_t at = offset + (c < 4 ? c * 4 : 16 + (c - 4) * 3) * sizeof(float);
+        std::size_t at = (c < 4 ? c * 4 : 16 + (c - 4) * 3) * sizeof(float);
+        glEnableVertexAttribArray(kInstanceAttrib + c);
+        glVertexAttribDivisor(kInstanceAttrib + c, 1);
         glVertexAttribPointer(kInstanceAttrib + c, c < 4 ? 4 : 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(at));
     }
     glBindBuffer(GL_ARRAY_BUFFER, 0);

@@ -33,8 +33,8 @@ public:
 
     const GpuMesh& Mesh(const MeshData& data);
     // The mesh's vertex array for instanced draws, bound, with the per-copy attributes
-    // reading `instances` from byte `offset` on.
-    void BindInstanced(const MeshData& data, GLuint instances, std::size_t offset);
+    // reading `instances` from its start (one buffer for the renderer's whole life).
+    void BindInstanced(const MeshData& data, GLuint instances);
     // A texture under assets/ with mipmaps and repeat wrapping. A file that cannot be
     // read is reported once through `report` and drawn white.
     GLuint Texture(const std::string& path, const std::function<void(const std::string&)>& report);

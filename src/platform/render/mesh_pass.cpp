@@ -249,7 +249,7 @@ void DrawMeshes(Renderer::Gl& gl, const FrameScene& frame, const CameraView& vie
                 glBindBuffer(GL_ARRAY_BUFFER, gl.instanceVbo);
                 glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * kInstanceFloats * sizeof(float)),
                              poses.data() + posesAt, GL_STREAM_DRAW);
-                gl.cache.BindInstanced(*item.mesh, gl.instanceVbo, 0);
+                gl.cache.BindInstanced(*item.mesh, gl.instanceVbo);
                 instancedBound = true;
                 lastItem = nullptr;  // the constant attributes are to be set again
                 glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sm.count), GL_UNSIGNED_INT, indices,
