@@ -12,9 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "persistence/keys.h"
 #include "platform/render/window.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/joystick.h"
+#include "platform/ui/joystick_area.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/ui_system.h"
 #include "support/level_host.h"
@@ -32,6 +35,8 @@ struct View {
     int level;
     std::vector<const char*> presses;  // from the first frame of play
     std::vector<const char*> boxes;    // readouts and opened panels, checked like controls
+    int controlMode = 0;               // stored before the level starts
+    std::vector<const char*> over;     // readouts of a panel over the HUD: clear of every control seen under them
 };
 
 void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
@@ -48,6 +53,12 @@ bool Inside(GameObject* o, GameObject* ancestor) {
     return false;
 }
 
+// A look area holds its own stick, which lies inside it in the boxed control mode.
+bool Drives(GameObject* area, GameObject* stick) {
+    auto* a = area->GetComponent<JoystickArea>();
+    return a && a->stick.Get() && &a->stick->Object() == stick;
+}
+
 bool Overlap(const RectF& a, const RectF& b) {
     constexpr float kSlack = 1;  // pixels of rounding where two edges meet
     return a.x + kSlack < b.XMax() && b.x + kSlack < a.XMax() && a.y + kSlack < b.YMax() && b.y + kSlack < a.YMax();
@@ -57,6 +68,14 @@ std::string Describe(const Placed& p) {
     std::ostringstream s;
     s << p.object->Path() << " [" << p.rect.x << ", " << p.rect.y << " " << p.rect.w << "x" << p.rect.h << "]";
     return s.str();
+}
+
+// Drawn where a player can see it: an enabled image, on the object or a child, that is not clear.
+bool Seen(GameObject& o) {
+    if (const Image* i = o.GetComponent<Image>(); i && i->IsActiveAndEnabled() && i->color.a > 0) return true;
+    for (Transform* c : o.transform.Children())
+        if (Seen(c->Object())) return true;
+    return false;
 }
 
 void EachShown(GameObject& o, const std::function<void(GameObject&)>& f) {
@@ -80,6 +99,7 @@ TEST_P(ScreenFit, EveryReachableControlIsOnScreenAndClearOfTheOthers) {
         GTEST_SKIP() << "no window here: " << e.what();
     }
     LevelHost& host = *made;
+    host.GetStore().SetInt(keys::kControlMode, view.controlMode);
     host.Load(view.level);
     host.Frames(3);
     if (host.Shown("Overlay/Info")) host.Press("Overlay/Info/Ok");  // the arrival note
@@ -110,6 +130,19 @@ TEST_P(ScreenFit, EveryReachableControlIsOnScreenAndClearOfTheOthers) {
     }
     ASSERT_GT(placed.size(), 3u);
 
+    // A dimmed control still shows through the shade: a readout must not lie over it.
+    for (const char* path : view.over) {
+        ASSERT_TRUE(host.Shown(path)) << path;
+        const Placed top{&host.Find(path), host.Get<Rect>(path).ScreenRect()};
+        for (GameObject* root : host.GetScene().Roots())
+            EachShown(*root, [&](GameObject& o) {
+                if (!o.GetComponent<Button>() && !o.GetComponent<Joystick>() && !o.GetComponent<JoystickArea>()) return;
+                if (Inside(&o, top.object) || Inside(top.object, &o) || !Seen(o)) return;
+                const Placed under{&o, o.GetComponent<Rect>()->ScreenRect()};
+                EXPECT_FALSE(Overlap(top.rect, under.rect)) << Describe(top) << " lies over " << Describe(under);
+            });
+    }
+
     const RectF whole{0, 0, size.x, size.y};
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const RectF& r = placed[i].rect;
@@ -118,6 +151,7 @@ TEST_P(ScreenFit, EveryReachableControlIsOnScreenAndClearOfTheOthers) {
         for (std::size_t j = i + 1; j < placed.size(); ++j) {
             const Placed &a = placed[i], &b = placed[j];
             if (Inside(a.object, b.object) || Inside(b.object, a.object)) continue;
+            if (Drives(a.object, b.object) || Drives(b.object, a.object)) continue;
             EXPECT_FALSE(Overlap(a.rect, b.rect)) << Describe(a) << " overlaps " << Describe(b);
         }
     }
@@ -129,10 +163,13 @@ const View kViews[] = {
     {"Level1Hud", 1, {}, {"Canvas/Hud/Health", "Canvas/Equipment/Status"}},
     {"Level1Inventory", 1, {"Canvas/Hud/InventoryButton"}, {"Overlay/Inventory"}},
     {"Level1Equipment", 1, {"Canvas/Equipment/PanelButton"}, {"Canvas/Equipment/Status"}},
-    {"Level1Compass", 1, {"Canvas/Equipment/PanelButton", "Canvas/Equipment/Panel/CompassButton"}, {"Canvas/Equipment/Panel/Compass/Dial", "Canvas/Equipment/Panel/Compass/Legend"}},
+    {"Level1Compass", 1, {"Canvas/Equipment/PanelButton", "Canvas/Equipment/Panel/CompassButton"}, {"Canvas/Equipment/Panel/Compass/Dial", "Canvas/Equipment/Panel/Compass/Legend"}, 0, {"Canvas/Equipment/Panel/Compass/Dial", "Canvas/Equipment/Panel/Compass/Legend"}},
+    {"Level1HudLookBox", 1, {}, {"Canvas/Hud/Health", "Canvas/Equipment/Status", "Canvas/Hud/LookArea"}, 1},
+    {"Level1CompassLookBox", 1, {"Canvas/Equipment/PanelButton", "Canvas/Equipment/Panel/CompassButton"}, {"Canvas/Equipment/Panel/Compass/Dial", "Canvas/Equipment/Panel/Compass/Legend"}, 1, {"Canvas/Equipment/Panel/Compass/Dial", "Canvas/Equipment/Panel/Compass/Legend"}},
     {"Level1Pause", 1, {"Canvas/Menu/MenuButton"}, {"Canvas/Menu/Panel/Help"}},
     {"Level1Settings", 1, {"Canvas/Menu/MenuButton", "Canvas/Menu/Panel/Bar/Settings"}, {"Canvas/Menu/Panel/Settings"}},
     {"Level2Hud", 2, {}, {"Canvas/Hud/Health", "Canvas/Equipment/Status"}},
+    {"Level2HudLookBox", 2, {}, {"Canvas/Hud/Health", "Canvas/Equipment/Status", "Canvas/Hud/LookArea"}, 1},
     {"Level2Bag", 2, {"Overlay/Bag/Open"}, {"Overlay/Bag/Panel"}},
     {"Level2Pause", 2, {"Canvas/Menu/MenuButton"}, {"Canvas/Menu/Panel/Help"}},
     {"Level2Settings", 2, {"Canvas/Menu/MenuButton", "Canvas/Menu/Panel/Bar/Settings"}, {"Canvas/Menu/Panel/Settings"}},
