@@ -68,6 +68,7 @@ TEST(Level2Run, FromLevel1sExitThroughTheBagAndTheBlastToTheFinalSequenceAndBack
     EXPECT_NE(log.find("\nSmena\n"), std::string::npos) << "the blast's half-way line";
     EXPECT_FALSE(blast.Fields("Range/Flight", "RacetReaekt")["d"].get<bool>());
     EXPECT_FALSE(blast.Shown("Canvas/DeathScreen")) << "the hero lived to see it";
+    EXPECT_FALSE(blast.Shown("Overlay/LaunchControls")) << "the spent launch button stays on screen at the desk";
     // The launch opened the shelter beside the desk, as far as its door goes.
     EXPECT_NEAR(blast.Object("Range/Shelter/Door")["eulerAngles"][1].get<float>(), 55, 1.0f);
     // Heard in order: the desk waking up, the rocket's launch and its second sound, and

@@ -15,6 +15,7 @@
 #include "world/dor.h"
 #include "world/iiii_inssa.h"
 #include "world/otob_el.h"
+#include "world/pult.h"
 #include "world/rpg.h"
 #include "world/textr_nav.h"
 #include "world_fixture.h"
@@ -185,6 +186,19 @@ TEST(ControlDesk, ShowsItsControlsWhileTheHeroStandsThere) {
     EXPECT_TRUE(lv.Find("Controls").ActiveSelf());
     Leave(lv);
     EXPECT_FALSE(lv.Find("Controls").ActiveSelf());
+}
+
+TEST(ControlDesk, OnceSpentItsControlsGoAndStayGone) {
+    LevelHost lv = WorldLevel(WithHero(R"(
+      {"name": "Desk", "components": [{"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]}, {"type": "Pult", "panel": "Controls"}]},
+      {"name": "Controls", "active": false})"));
+    lv.Frame();
+    Enter(lv);
+    LevelHost::Call(lv.Get<Pult>("Desk"), "Off");
+    EXPECT_FALSE(lv.Find("Controls").ActiveSelf()) << "gone while the hero still stands there";
+    Leave(lv);
+    Enter(lv);
+    EXPECT_FALSE(lv.Find("Controls").ActiveSelf()) << "not back when he comes again";
 }
 
 TEST(Launcher, FiresTheChosenRocketFromTheMuzzle) {

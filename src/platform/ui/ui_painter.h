@@ -80,7 +80,6 @@ private:
     int screenW_ = 1, screenH_ = 1;
     std::vector<Vertex> vertices_;
     unsigned batchTexture_ = 0;
-    std::size_t indexCapacity_ = 0;
     std::map<std::string, Texture> sprites_;
     std::map<std::string, bool> missing_;
     std::map<std::pair<const void*, int>, CachedText> texts_;
