@@ -68,14 +68,20 @@ void PlayerMoveController::OnUpdate() {
     if (!landing_ && SpeedDown < down) SpeedDown = down;
 
     SetUpMode(speedMovements);
+    Walk(dt);
+    if (continuousRightController) ContinuousLook(dt);
+}
 
+void PlayerMoveController::Walk(float dt) {
     const Vec2 l = leftController->Vector();
     const float v = speedMovements;
     Transform& t = Trans();
+    const Vec3 seen = t.Position();
+    const bool pending = move_ && move_->fixedTime == Svc().time->fixedTime && move_->seen == seen;
     // In noclip the body's forward includes its pitch: the hero flies where he looks.
-    body.MovePosition(t.Position() + t.Forward() * (l.y * dt * v) + t.Right() * (l.x * dt * v));
-
-    if (continuousRightController) ContinuousLook(dt);
+    const Vec3 target = (pending ? move_->target : seen) + t.Forward() * (l.y * dt * v) + t.Right() * (l.x * dt * v);
+    _rigidbody->MovePosition(target);
+    move_ = MoveRequest{Svc().time->fixedTime, target, seen};
 }
 
 void PlayerMoveController::SetUpMode(float& v) {

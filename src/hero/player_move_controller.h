@@ -127,6 +127,7 @@ public:
 
 private:
     void SetUpMode(float& v);
+    void Walk(float dt);
     void ContinuousLook(float dt);
     void Spawn(GameObject& buttonTemplate);
     void Bleed(float krov);
@@ -150,6 +151,17 @@ private:
         float seenYaw, seenPitch; // the transforms' angles left behind
     };
     std::optional<LookRequest> look_;
+
+    // The walk's last request, kept for the same reason: a frame between two steps walks on
+    // from the place the frame before asked for, or its stride would be lost (a sixth of
+    // the speed at 60 frames a second, two thirds at 144). Any step, or anything else
+    // moving the body meanwhile, ends it.
+    struct MoveRequest {
+        double fixedTime;  // the clock's fixed-step time when it was made
+        Vec3 target;       // the place asked for
+        Vec3 seen;         // the body's place it was asked from
+    };
+    std::optional<MoveRequest> move_;
 };
 
 }  // namespace lt

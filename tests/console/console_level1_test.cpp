@@ -36,10 +36,10 @@ std::string Script(bool ironhex) {
 )";
     s += R"(2.5 stick left -0.7 0.7
 3.0 stick left 0 0
-3.5 stick left 1 0
-3.88 stick left 0 1
+3.5 stick left 0.8333 0
+3.88 stick left 0 0.8333
 11.3 stick left 0 0
-11.5 stick left 0 -1
+11.5 stick left 0 -0.8333
 13.0 stick left 0 0
 13.5 dump "DIR/pit.json"
 13.6 type "Canvas/Console/Panel/Input" "console off"

@@ -18,8 +18,8 @@ constexpr const char* kScript = R"(# flashlight in hand until the battery is emp
 0.5 press "Canvas/Equipment/FlashlightButton"
 136 dump "DIR/drained.json"
 # north through the door and the corridor, off the broken railing onto the lower floor
-136 stick left 0 1
-146 stick left 0 -1
+136 stick left 0 0.8333
+146 stick left 0 -0.8333
 # back south under the ledge, into the sump
 153 stick left 0 0
 153 dump "DIR/dead.json"
@@ -27,7 +27,7 @@ constexpr const char* kScript = R"(# flashlight in hand until the battery is emp
 154 advert finished
 154.5 press "Canvas/DeathScreen/SecondChance"
 155 dump "DIR/revived.json"
-155 stick left 0 1
+155 stick left 0 0.8333
 )";
 
 TEST(DeathInLevel1, DrainedFallenIntoThePitAndBackAtTheRespawnPointWalkingAt2Point7) {

@@ -1,7 +1,7 @@
 #pragma once
 // A small level for the hero's tests, run headless through the real loop (physics, UI):
-// the shared hero scene with the four items floating out of the way, a crate on the item
-// layer, and one trigger of every zone kind far apart.
+// the shared hero scene with the four items floating out of the way, a wall, a crate on the
+// item layer, and one trigger of every zone kind far apart.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,6 +18,7 @@
 namespace lt::test {
 
 inline const std::string kHeroLevel = HeroScene({.objects = R"(
+ {"name": "Wall", "position": [20, 1.5, 3.25], "components": [{"type": "BoxCollider", "size": [4, 3, 0.5]}]},
  {"name": "Crate", "layer": 10, "position": [58, 1.5, 0], "components": [{"type": "BoxCollider", "size": [0.5, 0.5, 0.5]}]},
  {"name": "Zones", "children": [
   {"name": "Ears", "position": [-40, 0.1, 0], "components": [{"type": "BoxCollider", "isTrigger": true, "size": [4, 0.2, 4]}]},

@@ -1,5 +1,8 @@
-// The hero's body: look speed, the pitch band, the event-driven look, jumping, crouching,
-// noclip, the zones and hard landings, the bleeding, and the panel toggles.
+// The hero's body: walking and look speed, walls, the pitch band, the event-driven look,
+// jumping, crouching, noclip, the zones and hard landings, the bleeding, and the toggles.
+#include <algorithm>
+#include <vector>
+
 #include "hero/vozvrat.h"
 #include "hero_fixture.h"
 #include "platform/app/script.h"
@@ -68,6 +71,61 @@ TEST_F(Movement, TheLookTurnsAtTheSensitivityRateWhateverTheFrameRateAndTheStep)
         EXPECT_NEAR(pitched.LocalEulerAngles().x, 360 - 20 * held, 20 * c.frame + 0.01f);
         GetEngine().time.fixedDelta = 0.02f;
     }
+}
+
+// The same for walking: a frame between two physics steps walks on from the place the frame
+// before asked for. Full stick for a second on flat ground covers the walking speed's
+// metres (4.5, and 9 flying in noclip) at any frame rate and step length.
+TEST_F(Movement, TheWalkCoversTheSpeedsDistanceWhateverTheFrameRateAndTheStep) {
+    struct Case { float frame; float step; bool noclip; };
+    for (Case c : {Case{1.0f / 30, 0.02f, false}, Case{1.0f / 60, 0.02f, false}, Case{1.0f / 144, 0.02f, false},
+                   Case{1.0f / 60, 1.0f / 30, false}, Case{1.0f / 144, 0.01f, false}, Case{0.02f, 0.02f, false},
+                   Case{1.0f / 30, 0.02f, true}, Case{1.0f / 60, 0.02f, true}, Case{1.0f / 144, 0.02f, true}}) {
+        SCOPED_TRACE("frame " + std::to_string(c.frame) + " s, step " + std::to_string(c.step) + " s" +
+                     (c.noclip ? ", noclip" : ""));
+        Start();
+        GetEngine().time.fixedDelta = c.step;
+        if (c.noclip) Move().NoclipeOn();
+        Frames(4, c.frame);
+        const Vec3 start = Hero().transform.Position();
+        const int frames = static_cast<int>(std::lround(1.0 / c.frame));
+        const float held = static_cast<float>(frames) * c.frame;
+        Script(std::to_string(Elapsed()) + " stick left 0 1\n");
+        Frames(frames, c.frame);
+        Script(std::to_string(Elapsed()) + " stick left 0 0\n");
+        Frames(6, c.frame);
+        const Vec3 moved = Hero().transform.Position() - start;
+        const float speed = c.noclip ? 9.0f : 4.5f;
+        // Within one frame's walk: the script's times fall on whole frames.
+        EXPECT_NEAR(moved.z, speed * held, speed * c.frame + 0.02f);
+        EXPECT_NEAR(moved.x, 0, 0.01f);
+        EXPECT_NEAR(moved.y, 0, 0.02f) << "on the floor, or level in flight";
+        GetEngine().time.fixedDelta = 0.02f;
+    }
+}
+
+// A wall holds the walk back at every frame rate: the frames between two steps add up to
+// one step's walk, never a stride through it. (Pressed against the wall the capsule sinks
+// into it by about its radius, as far as one step's walk lets the solver push it back out.)
+TEST_F(Movement, AWallHoldsTheWalkBackAtTheSamePlaceWhateverTheFrameRate) {
+    std::vector<float> stops;
+    for (float frame : {1.0f / 30, 1.0f / 60, 1.0f / 144}) {
+        SCOPED_TRACE("frame " + std::to_string(frame) + " s");
+        Start();
+        PutHero({20, 0.865f, 0});
+        Frames(2, frame);
+        Script(std::to_string(Elapsed()) + " stick left 0 1\n");
+        Frames(static_cast<int>(std::lround(2.0 / frame)), frame);  // 9 m of walking
+        // The wall's face is at z = 3, its back at 3.5.
+        const Vec3 at = Hero().transform.Position();
+        EXPECT_GT(at.z, 2.5f) << "walked up to it";
+        EXPECT_LT(at.z, 3.1f) << "held on this side";
+        EXPECT_NEAR(at.x, 20, 0.05f);
+        stops.push_back(at.z);
+        Script(std::to_string(Elapsed()) + " stick left 0 0\n");
+        Frames(1, frame);
+    }
+    EXPECT_LT(*std::max_element(stops.begin(), stops.end()) - *std::min_element(stops.begin(), stops.end()), 0.1f);
 }
 
 TEST_F(Movement, ThePitchIsSnappedBackOncePastTheBand) {

@@ -31,7 +31,7 @@ float Distance(const nlohmann::json& a, const nlohmann::json& b) {
 }
 
 constexpr const char* kSaveScript = R"(# a new game: crowbar and flashlight in the hand, the bottle on the side table
-0.5 stick left 0.4 1
+0.5 stick left 0.3333 0.8333
 2.5 stick left 0 0
 3.5 press "Canvas/Menu/MenuButton"
 3.6 press "Canvas/Menu/Panel/Bar/Save"

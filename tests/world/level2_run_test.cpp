@@ -93,7 +93,7 @@ TEST(Level2Run, FromLevel1sExitThroughTheBagAndTheBlastToTheFinalSequenceAndBack
 }
 
 constexpr const char* kSaveScript = R"(# a few steps into level 2, then a save into cell 3
-0.5 stick left 0.3 1
+0.5 stick left 0.25 0.8333
 1.5 stick left 0 0
 2.5 press "Canvas/Menu/MenuButton"
 2.6 press "Canvas/Menu/Panel/Bar/Save"

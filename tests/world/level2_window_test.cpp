@@ -21,13 +21,13 @@ namespace {
 // through the door and up the corridor into the yard, to the launch desk.
 constexpr const char* kToTheDesk = R"(
 0.2  press "Overlay/Info/Ok"
-0.3  stick left 1 0
-1.8  stick left 0 1
+0.3  stick left 0.8333 0
+1.8  stick left 0 0.8333
 3.2  stick left 0 0
-4.9  stick left 0 -1
-5.9  stick left -1 1
-8.4  stick left 1 1
-10.9 stick left 0 1
+4.9  stick left 0 -0.8333
+5.9  stick left -0.8333 0.8333
+8.4  stick left 0.8333 0.8333
+10.9 stick left 0 0.8333
 17.9 stick left 0 0
 )";
 
