@@ -1,8 +1,11 @@
 #include "hero/player_move_controller.h"
 
+#include <algorithm>
+
 #include "hero/damage_zones.h"
 #include "hero/docher_invent.h"
 #include "hero/vozvrat.h"
+#include "hero/wall_slide.h"
 #include "platform/loop/log.h"
 #include "platform/loop/time.h"
 #include "platform/math/numbers.h"
@@ -78,8 +81,11 @@ void PlayerMoveController::Walk(float dt) {
     Transform& t = Trans();
     const Vec3 seen = t.Position();
     const bool pending = move_ && move_->fixedTime == Svc().time->fixedTime && move_->seen == seen;
+    const Vec3 from = pending ? move_->target : seen;
     // In noclip the body's forward includes its pitch: the hero flies where he looks.
-    const Vec3 target = (pending ? move_->target : seen) + t.Forward() * (l.y * dt * v) + t.Right() * (l.x * dt * v);
+    Vec3 move = t.Forward() * (l.y * dt * v) + t.Right() * (l.x * dt * v);
+    if (!noclipActivated) move = StopAtWalls(from, move);
+    const Vec3 target = from + move;
     _rigidbody->MovePosition(target);
     move_ = MoveRequest{Svc().time->fixedTime, target, seen};
 }
@@ -100,6 +106,15 @@ void PlayerMoveController::SetUpMode(float& v) {
         body.SetUseGravity(true);
         body.SetKinematic(false);
     }
+}
+
+Vec3 PlayerMoveController::StopAtWalls(Vec3 from, Vec3 move) {
+    const CapsuleCollider* capsule = Object().GetComponent<CapsuleCollider>();
+    if (!capsule) return move;
+    const WallSlideDef def{capsule->radius, std::max(0.0f, capsule->height / 2 - capsule->radius)};
+    // Only the level part meets walls; a pitched body's climb or dive is left to the step.
+    const Vec3 level = SlideAlongWalls(*Svc().physics, Object(), from + capsule->center, {move.x, 0, move.z}, def);
+    return {level.x, move.y, level.z};
 }
 
 void PlayerMoveController::ContinuousLook(float dt) {

@@ -128,6 +128,7 @@ public:
 private:
     void SetUpMode(float& v);
     void Walk(float dt);
+    Vec3 StopAtWalls(Vec3 from, Vec3 move);  // see wall_slide.h
     void ContinuousLook(float dt);
     void Spawn(GameObject& buttonTemplate);
     void Bleed(float krov);

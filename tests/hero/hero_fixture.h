@@ -18,7 +18,7 @@
 namespace lt::test {
 
 inline const std::string kHeroLevel = HeroScene({.objects = R"(
- {"name": "Wall", "position": [20, 1.5, 3.25], "components": [{"type": "BoxCollider", "size": [4, 3, 0.5]}]},
+ {"name": "Wall", "position": [20, 1.5, 3.1], "components": [{"type": "BoxCollider", "size": [20, 3, 0.2]}]},
  {"name": "Crate", "layer": 10, "position": [58, 1.5, 0], "components": [{"type": "BoxCollider", "size": [0.5, 0.5, 0.5]}]},
  {"name": "Zones", "children": [
   {"name": "Ears", "position": [-40, 0.1, 0], "components": [{"type": "BoxCollider", "isTrigger": true, "size": [4, 0.2, 4]}]},

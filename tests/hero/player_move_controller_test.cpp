@@ -1,8 +1,5 @@
 // The hero's body: walking and look speed, walls, the pitch band, the event-driven look,
 // jumping, crouching, noclip, the zones and hard landings, the bleeding, and the toggles.
-#include <algorithm>
-#include <vector>
-
 #include "hero/vozvrat.h"
 #include "hero_fixture.h"
 #include "platform/app/script.h"
@@ -104,28 +101,27 @@ TEST_F(Movement, TheWalkCoversTheSpeedsDistanceWhateverTheFrameRateAndTheStep) {
     }
 }
 
-// A wall holds the walk back at every frame rate: the frames between two steps add up to
-// one step's walk, never a stride through it. (Pressed against the wall the capsule sinks
-// into it by about its radius, as far as one step's walk lets the solver push it back out.)
-TEST_F(Movement, AWallHoldsTheWalkBackAtTheSamePlaceWhateverTheFrameRate) {
-    std::vector<float> stops;
-    for (float frame : {1.0f / 30, 1.0f / 60, 1.0f / 144}) {
-        SCOPED_TRACE("frame " + std::to_string(frame) + " s");
+// Walking on into a wall, however long and at any frame rate, the hero stands against its
+// face and no further: a thin wall is not walked through. Met at a slant, he slides along it.
+TEST_F(Movement, AWallStopsTheWalkAtItsFaceAndTheRestSlidesAlongIt) {
+    struct Case { float frame; float x; float y; };
+    for (Case c : {Case{1.0f / 30, 0, 1}, Case{1.0f / 60, 0, 1}, Case{1.0f / 144, 0, 1}, Case{1.0f / 60, 0.6f, 0.8f},
+                   Case{1.0f / 144, -0.6f, 0.8f}}) {
+        SCOPED_TRACE("frame " + std::to_string(c.frame) + " s, stick " + std::to_string(c.x) + " " + std::to_string(c.y));
         Start();
         PutHero({20, 0.865f, 0});
-        Frames(2, frame);
-        Script(std::to_string(Elapsed()) + " stick left 0 1\n");
-        Frames(static_cast<int>(std::lround(2.0 / frame)), frame);  // 9 m of walking
-        // The wall's face is at z = 3, its back at 3.5.
-        const Vec3 at = Hero().transform.Position();
-        EXPECT_GT(at.z, 2.5f) << "walked up to it";
-        EXPECT_LT(at.z, 3.1f) << "held on this side";
-        EXPECT_NEAR(at.x, 20, 0.05f);
-        stops.push_back(at.z);
+        Frames(2, c.frame);
+        const int frames = static_cast<int>(std::lround(1.5 / c.frame));  // 6.75 m of walking
+        Script(std::to_string(Elapsed()) + " stick left " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n");
+        Frames(frames, c.frame);
         Script(std::to_string(Elapsed()) + " stick left 0 0\n");
-        Frames(1, frame);
+        Frames(6, c.frame);
+        // The wall's face is at z = 3 and the capsule's radius 0.35.
+        const Vec3 at = Hero().transform.Position();
+        EXPECT_NEAR(at.z, 3.0f - 0.35f, 0.02f);
+        // Along the wall the whole sideways part of the walk is made.
+        EXPECT_NEAR(at.x, 20 + 4.5f * c.x * static_cast<float>(frames) * c.frame, 4.5f * c.frame + 0.02f);
     }
-    EXPECT_LT(*std::max_element(stops.begin(), stops.end()) - *std::min_element(stops.begin(), stops.end()), 0.1f);
 }
 
 TEST_F(Movement, ThePitchIsSnappedBackOncePastTheBand) {
