@@ -10,4 +10,6 @@ ColliderShape BoxCollider::Describe() const {
     return s;
 }
 
+bool BoxCollider::Matches(const ColliderShape& s) const { return s.center == center && s.size == size; }
+
 }  // namespace lt

@@ -17,6 +17,7 @@ public:
         v("size", size);
     }
     ColliderShape Describe() const override;
+    bool Matches(const ColliderShape& shape) const override;
 };
 
 }  // namespace lt

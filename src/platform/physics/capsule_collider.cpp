@@ -8,8 +8,12 @@ ColliderShape CapsuleCollider::Describe() const {
     s.center = center;
     s.radius = radius;
     s.height = height;
-    s.axis = direction >= X && direction <= Z ? direction : Y;
+    s.axis = Axis();
     return s;
+}
+
+bool CapsuleCollider::Matches(const ColliderShape& s) const {
+    return s.center == center && s.radius == radius && s.height == height && s.axis == Axis();
 }
 
 }  // namespace lt

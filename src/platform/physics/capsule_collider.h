@@ -27,6 +27,10 @@ public:
         v("direction", direction, kDirectionNames);
     }
     ColliderShape Describe() const override;
+    bool Matches(const ColliderShape& shape) const override;
+
+private:
+    int Axis() const { return direction >= X && direction <= Z ? direction : Y; }
 };
 
 }  // namespace lt

@@ -41,6 +41,9 @@ public:
     RigidBody* AttachedBody() const;
 
     virtual ColliderShape Describe() const = 0;
+    // Whether Describe() would give `shape` again, `shape` being what it gave earlier.
+    // Asked of every collider every physics step, so it builds no description to compare.
+    virtual bool Matches(const ColliderShape& shape) const = 0;
 
     void OnCreate() override;
     void OnRemove() override;

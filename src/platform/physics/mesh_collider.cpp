@@ -10,4 +10,6 @@ ColliderShape MeshCollider::Describe() const {
     return s;
 }
 
+bool MeshCollider::Matches(const ColliderShape& s) const { return s.convex == convex && s.mesh == mesh; }
+
 }  // namespace lt

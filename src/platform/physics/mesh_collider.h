@@ -22,6 +22,7 @@ public:
         v("convex", convex);
     }
     ColliderShape Describe() const override;
+    bool Matches(const ColliderShape& shape) const override;
 };
 
 }  // namespace lt

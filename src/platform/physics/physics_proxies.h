@@ -47,7 +47,7 @@ constexpr float kFriction = 0.7745967f;
 constexpr float kSleepLinear = 0.25f;
 constexpr float kSleepAngular = 0.3f;
 
-// Where a transform stood when last looked at: its version sum and the chain of parents.
+// Where a transform stood when last looked at: its version sum, lineage and depth.
 struct Stamp {
     unsigned version = 0;
     std::uint64_t chain = 0;

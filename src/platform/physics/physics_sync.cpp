@@ -1,6 +1,6 @@
 // Mirroring the scene into Bullet before a step or a ray cast: the colliders' side.
-// Change detection is cheap: a transform's version sum and its chain of parents say
-// whether anything moved; fields are compared with what was last applied.
+// Change detection is cheap: a transform's version sum and lineage say whether anything
+// moved; fields are compared with what was last applied.
 #include <exception>
 
 #include "platform/loop/log.h"
@@ -48,6 +48,7 @@ void PhysicsWorld::Sync() {
     syncing_ = true;
     if (!(gravity_ == appliedGravity_)) settingsDirty_ = true;
     activeTriggers_ = 0;
+    ridingTriggers_ = 0;
     for (auto& b : bodies_) SyncBodyState(*b);
     for (std::size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
     topologyDirty_ = false;
@@ -69,6 +70,13 @@ void PhysicsWorld::SyncCollider(ColliderProxy& c) {
     Collider& comp = *c.component;
     bool active = comp.IsActiveAndEnabled();
     Stamp stamp = ReadStamp(comp.Trans());
+    // Most colliders stay as they were from one step to the next: then nothing more is
+    // worked out (the shape was made from these very fields at this scale).
+    if (stamp == c.stamp && active == c.active && comp.isTrigger == c.trigger && !topologyDirty_ && !c.placeDirty &&
+        (!active || (c.hasShape && comp.Matches(c.built)))) {
+        if (active) CountTrigger(c);
+        return;
+    }
     bool chainChanged = stamp.chain != c.stamp.chain;
     bool moved = chainChanged || stamp.version != c.stamp.version;
     BodyProxy* body = (topologyDirty_ || chainChanged || c.placeDirty) ? FindBody(comp) : c.body;
@@ -83,7 +91,7 @@ void PhysicsWorld::SyncCollider(ColliderProxy& c) {
     c.scale = scale;
     if (!replace) {
         if (active && moved) UpdateColliderPose(c, chainChanged);
-        if (active && c.trigger && c.inWorld) ++activeTriggers_;
+        if (active) CountTrigger(c);
         return;
     }
     Detach(c);
@@ -94,7 +102,13 @@ void PhysicsWorld::SyncCollider(ColliderProxy& c) {
     if (!active) return;
     if (reshape && !BuildShape(c, desc, movable)) return;
     Attach(c);
-    if (c.trigger && c.inWorld) ++activeTriggers_;
+    CountTrigger(c);
+}
+
+void PhysicsWorld::CountTrigger(const ColliderProxy& c) {
+    if (!c.trigger || !c.inWorld) return;
+    ++activeTriggers_;
+    if (c.body) ++ridingTriggers_;
 }
 
 bool PhysicsWorld::BuildShape(ColliderProxy& c, const ColliderShape& desc, bool movable) {
@@ -192,6 +206,7 @@ void PhysicsWorld::UpdateColliderPose(ColliderProxy& c, bool chainChanged) {
 }
 
 void PhysicsWorld::FollowBodies() {
+    if (ridingTriggers_ == 0) return;
     for (auto& c : colliders_) {
         if (c->dead || !c->inWorld || !c->body || !c->trigger) continue;
         c->object->setWorldTransform(c->body->body->getWorldTransform() * c->local);

@@ -30,17 +30,7 @@ int IndexOf(const Component& c) {
 
 }  // namespace
 
-Stamp physics::ReadStamp(const Transform& t) {
-    Stamp s;
-    s.version = t.Version();
-    std::uint64_t h = 1469598103934665603ull;
-    for (const Transform* p = &t; p; p = p->Parent()) {
-        h = (h ^ static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p))) * 1099511628211ull;
-        ++s.depth;
-    }
-    s.chain = h;
-    return s;
-}
+Stamp physics::ReadStamp(const Transform& t) { return {t.Version(), t.Lineage(), t.Depth()}; }
 
 PhysicsWorld::PhysicsWorld() {
     // Bullet's pools are made whole up front (4096 contacts and algorithms each, about
@@ -226,6 +216,7 @@ void PhysicsWorld::DropAll() {
     retired_.clear();
     scene_ = nullptr;
     activeTriggers_ = 0;
+    ridingTriggers_ = 0;
     topologyDirty_ = true;
     needsSync_ = true;
 }

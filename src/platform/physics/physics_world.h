@@ -108,6 +108,8 @@ private:
     void Sync();
     void SyncBodyState(BodyProxy& b);
     void SyncCollider(ColliderProxy& c);
+    // Counts a collider in the world among the triggers, and those on a body.
+    void CountTrigger(const ColliderProxy& c);
     void SyncBody(BodyProxy& b);
     void ApplyMass(BodyProxy& b);
     void RebuildCompounds();
@@ -156,6 +158,7 @@ private:
     bool delivering_ = false;     // trigger callbacks are running: keep every proxy alive
     unsigned generation_ = 0;     // bumped when everything is dropped
     std::size_t activeTriggers_ = 0;
+    std::size_t ridingTriggers_ = 0;  // triggers on a body, which FollowBodies places
 };
 
 }  // namespace lt

@@ -10,4 +10,6 @@ ColliderShape SphereCollider::Describe() const {
     return s;
 }
 
+bool SphereCollider::Matches(const ColliderShape& s) const { return s.center == center && s.radius == radius; }
+
 }  // namespace lt

@@ -26,6 +26,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
         GameObject::ActivityChanged();
         o.transform.parent_ = &parent->transform;
         parent->transform.children_.push_back(&o.transform);
+        o.transform.Rebase();
         o.isTemplate_ = parent->isTemplate_;
     } else {
         roots_.push_back(&o);

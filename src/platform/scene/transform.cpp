@@ -44,7 +44,20 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    Rebase();
     GameObject::ActivityChanged();
+}
+
+void Transform::Bump() {
+    ++versionSum_;
+    for (Transform* c : children_) c->Bump();
+}
+
+void Transform::Rebase() {
+    versionSum_ = version_ + (parent_ ? parent_->versionSum_ : 0);
+    depth_ = parent_ ? parent_->depth_ + 1 : 1;
+    lineage_ = ++lastLineage_;
+    for (Transform* c : children_) c->Rebase();
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorldPose) {
@@ -58,6 +71,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     parent_ = parent;
     GameObject::ActivityChanged();
     if (parent_) parent_->children_.push_back(this);
+    Rebase();
     if (keepWorldPose) {
         localPosition_ = parent_ ? parent_->InverseTransformPoint(pos) : pos;
         localRotation_ = parent_ ? (parent_->Rotation().Inverse() * rot).Normalized() : rot;
@@ -88,12 +102,6 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
     for (const Transform* t = this; t; t = t->parent_)
         if (t == ancestor) return true;
     return false;
-}
-
-unsigned Transform::Version() const {
-    unsigned v = 0;
-    for (const Transform* t = this; t; t = t->parent_) v += t->version_;
-    return v;
 }
 
 }  // namespace lt

@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale of a level object, local to its parent and in the world.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -11,7 +12,7 @@ class GameObject;
 
 class Transform {
 public:
-    explicit Transform(GameObject* owner) : owner_(owner) {}
+    explicit Transform(GameObject* owner) : owner_(owner), lineage_(++lastLineage_) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -59,13 +60,26 @@ public:
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform* ancestor) const;
 
-    // Bumped on every change of this pose or an ancestor's, for services that mirror poses.
-    unsigned Version() const;
+    // Bumped on every change of this pose or an ancestor's, for services that mirror poses:
+    // the sum of the own counts up the parents, kept up to date as they change, so that
+    // asking every collider's each physics step costs no walk up the parents.
+    unsigned Version() const { return versionSum_; }
+    // New whenever this object or an ancestor gets another parent.
+    std::uint64_t Lineage() const { return lineage_; }
+    // 1 for a root, 2 for its children, …
+    int Depth() const { return depth_; }
 
 private:
     friend class GameObject;
     friend class Scene;
-    void Touch() { ++version_; }
+    void Touch() {
+        ++version_;
+        Bump();
+    }
+    // Counts one change more here and below.
+    void Bump();
+    // After a change of parent: the sums, lineage and depth again, here and below.
+    void Rebase();
     void DetachFromParent();
 
     GameObject* owner_;
@@ -75,6 +89,10 @@ private:
     Quat localRotation_;
     Vec3 localScale_{1, 1, 1};
     unsigned version_ = 0;
+    unsigned versionSum_ = 0;  // version_ plus every ancestor's
+    std::uint64_t lineage_;
+    int depth_ = 1;
+    static inline std::uint64_t lastLineage_ = 0;
 };
 
 }  // namespace lt

@@ -80,5 +80,37 @@ TEST_F(TransformTest, ActiveInHierarchyAndFindByTag) {
     EXPECT_FALSE(d.ActiveInHierarchy());
 }
 
+// The physics world and the renderer mirror an object only when its version has moved: it
+// must move with every change up the parents, and follow the new parents after a move.
+TEST_F(TransformTest, VersionCountsChangesUpTheParentsAndLineageMarksNewParents) {
+    GameObject& root = s->CreateObject("Root");
+    GameObject& mid = s->CreateObject("Mid", &root);
+    GameObject& leaf = s->CreateObject("Leaf", &mid);
+    GameObject& other = s->CreateObject("Other");
+    const Transform& l = leaf.transform;
+    EXPECT_EQ(l.Depth(), 3);
+    unsigned v = l.Version();
+    root.transform.SetPosition({1, 0, 0});
+    EXPECT_EQ(l.Version(), v + 1);  // a grandparent's move reaches the leaf
+    mid.transform.SetLocalScale({2, 2, 2});
+    leaf.transform.SetLocalPosition({0, 1, 0});
+    EXPECT_EQ(l.Version(), v + 3);
+    std::uint64_t lineage = l.Lineage();
+    leaf.transform.SetParent(&other.transform);
+    EXPECT_NE(l.Lineage(), lineage);
+    EXPECT_EQ(l.Depth(), 2);
+    v = l.Version();
+    root.transform.SetPosition({5, 0, 0});  // the old parents no longer count
+    EXPECT_EQ(l.Version(), v);
+    other.transform.SetPosition({0, 3, 0});
+    EXPECT_EQ(l.Version(), v + 1);
+    // Taken out and put back: the same parents, yet a new lineage.
+    lineage = mid.transform.Lineage();
+    mid.transform.SetParent(nullptr);
+    mid.transform.SetParent(&root.transform);
+    EXPECT_NE(mid.transform.Lineage(), lineage);
+    EXPECT_EQ(mid.transform.Depth(), 2);
+}
+
 }  // namespace
 }  // namespace lt::test
