@@ -10,6 +10,7 @@
 #include "platform/audio/audio.h"
 #include "platform/level/scene_dump.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/program_cache.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
 #include "platform/services/simulated_ad_network.h"
@@ -40,7 +41,10 @@ Host::Host(HostDef def) : def_(std::move(def)) {
         engine_->SetStore(OpenFileStore(def_.dataDir + "/settings.db", engine_->diag,
                                         def_.headless ? FrameEnd::WaitForDisk : FrameEnd::SyncLater));
     }
-    if (!def_.headless) window_ = std::make_unique<Window>(def_.width, def_.height, "Lintara");
+    if (!def_.headless) {
+        window_ = std::make_unique<Window>(def_.width, def_.height, "Lintara");
+        SetProgramCacheFolder(def_.dataDir.empty() ? "" : def_.dataDir + "/programs");
+    }
     physics_ = std::make_unique<PhysicsWorld>();
     ui_ = std::make_unique<UiSystem>();
     audio_ = std::make_unique<Audio>(def_.headless, &engine_->diag);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/render/program_cache.h"
+
 namespace lt {
 
 GlCounts& CountedGl() {
@@ -29,6 +31,7 @@ GLuint Compile(const std::string& name, GLenum kind, const char* source) {
 }  // namespace
 
 GlProgram::GlProgram(const std::string& name, const char* vs, const char* fs) {
+    if ((id_ = LoadKeptProgram(vs, fs))) return;
     GLuint v = Compile(name, GL_VERTEX_SHADER, vs);
     GLuint f = 0;
     try {
@@ -40,6 +43,7 @@ GlProgram::GlProgram(const std::string& name, const char* vs, const char* fs) {
     id_ = glCreateProgram();
     glAttachShader(id_, v);
     glAttachShader(id_, f);
+    glProgramParameteri(id_, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(id_);
     glDeleteShader(v);
     glDeleteShader(f);
@@ -51,6 +55,7 @@ GlProgram::GlProgram(const std::string& name, const char* vs, const char* fs) {
         glDeleteProgram(id_);
         throw RenderError("shader '" + name + "' does not link: " + log);
     }
+    KeepProgram(id_, vs, fs);
 }
 
 GlProgram::~GlProgram() { glDeleteProgram(id_); }
