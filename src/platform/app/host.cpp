@@ -106,7 +106,9 @@ bool Host::Frame(float dt) {
         pendingShot_.clear();
     }
     // Nothing is drawn while paused; a phone's app in the background may not draw at all.
-    if (window_ && !engine_->Paused()) window_->Present();
+    // The frame goes up once the next frame's fixed steps are done (see Window::Submit).
+    if (window_ && !engine_->Paused()) window_->Submit();
+    else if (window_) window_->ShowSubmitted();
     elapsed_ = static_cast<double>(++frames_) / 60.0;
     return !engine_->app.QuitRequested();
 }

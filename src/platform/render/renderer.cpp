@@ -145,9 +145,14 @@ void Renderer::SetInstancing(bool on) {
 
 void Renderer::OnLevelUnloading(Scene&) { stats_ = {}; }
 
+void Renderer::BeforeUpdate(Scene&) {
+    if (window_) window_->ShowSubmitted();
+}
+
 void Renderer::Draw(Scene& scene) {
     stats_ = {};
     if (!gl_) return;
+    window_->ShowSubmitted();
     Gl& gl = *gl_;
     gl.diag = scene.Svc().diag;
     const QualityLevel& q = CurrentQuality();

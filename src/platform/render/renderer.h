@@ -39,6 +39,9 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // Puts up the frame the window was handed last (Window::Submit): after the fixed
+    // steps, which ran while the driver drew it, and before anything draws again.
+    void BeforeUpdate(Scene& scene) override;
     void Draw(Scene& scene) override;
     void OnLevelUnloading(Scene& scene) override;
 

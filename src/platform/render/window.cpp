@@ -188,7 +188,20 @@ void Window::DesktopSticks(Input& in, Vec2 mouseMotion) const {
     }
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window_); }
+void Window::Present() {
+    submitted_ = false;
+    SDL_GL_SwapWindow(window_);
+}
+
+void Window::Submit() {
+    ShowSubmitted();
+    glFlush();
+    submitted_ = true;
+}
+
+void Window::ShowSubmitted() {
+    if (submitted_) Present();
+}
 
 Bitmap Window::ReadBackBuffer() const {
     Bitmap image;

@@ -6,7 +6,8 @@
 //     window->PollEvents(engine.input, quit);   // fills the input snapshot
 //     engine.Frame(dt);                          // the renderer draws, then the UI over it
 //     window->Screenshot("shot.png");            // optional: the finished picture
-//     window->Present();                         // swaps
+//     window->Submit();                          // starts the driver on it; it swaps
+//                                                // at the next frame's ShowSubmitted
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -66,7 +67,16 @@ public:
     // Right-button mouse movement (window units) in one frame that makes a full right stick.
     float mouseLookPixels = 12;
 
+    // Shows the finished frame now.
     void Present();
+    // Hands the finished frame to the driver and returns without waiting for it: a
+    // software driver rasterises in its own threads while the next frame's input and
+    // fixed steps run. The frame goes up at ShowSubmitted, which must come before the
+    // next frame draws (the renderer calls it once the fixed steps are done), or at the
+    // next Submit when nothing drew in between.
+    void Submit();
+    void ShowSubmitted();
+    bool FramePending() const { return submitted_; }
     // The composited back buffer (3D and UI), rows top first. Call before Present.
     Bitmap ReadBackBuffer() const;
     // Writes ReadBackBuffer() as a PNG; false with the reason in `error`.
@@ -92,6 +102,7 @@ private:
     void DesktopSticks(Input& input, Vec2 mouseMotion) const;
 
     bool rightButton_ = false;
+    bool submitted_ = false;  // a finished frame waits for its swap
 };
 
 }  // namespace lt

@@ -430,6 +430,44 @@ TEST_F(RenderWindow, LeavesGlStateSaneForTheUi) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// Whether the last frame handed to the window still waits for its swap, as seen from the
+// fixed steps and from the every-frame updates.
+class SwapWatcher : public Component {
+public:
+    LT_COMPONENT_TYPE(SwapWatcher)
+    Window* window = nullptr;
+    std::vector<bool> inFixedSteps, inUpdates;
+    void Fields(FieldVisitor&) override {}
+    void OnFixedUpdate() override { inFixedSteps.push_back(window->FramePending()); }
+    void OnUpdate() override { inUpdates.push_back(window->FramePending()); }
+};
+
+// The driver draws a handed-over frame while the next frame's fixed steps run; it is up
+// before the updates, so nothing draws over it, and each read back is its own frame.
+TEST_F(RenderWindow, AHandedOverFrameGoesUpAfterTheNextFixedSteps) {
+    Camera& camera = AddCamera({0, 0, 0});
+    SwapWatcher& watcher = Add("Watcher", {}).AddComponent<SwapWatcher>();
+    watcher.window = window_.get();
+    engine_->SetScene(std::move(scene_));
+    const Color backgrounds[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+    for (const Color& background : backgrounds) {
+        camera.backgroundColor = background;
+        bool quit = false;
+        window_->PollEvents(engine_->input, quit);
+        engine_->Frame(engine_->time.fixedDelta);
+        Rgb seen = At(window_->ReadBackBuffer(), 0.5f, 0.5f);
+        EXPECT_NEAR(seen.r, background.r, 0.01f);
+        EXPECT_NEAR(seen.g, background.g, 0.01f);
+        EXPECT_NEAR(seen.b, background.b, 0.01f);
+        window_->Submit();
+        EXPECT_TRUE(window_->FramePending());
+    }
+    EXPECT_EQ(watcher.inFixedSteps, (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(watcher.inUpdates, (std::vector<bool>{false, false, false}));
+    window_->ShowSubmitted();
+    EXPECT_FALSE(window_->FramePending());
+}
+
 TEST_F(RenderWindow, EventsBecomeInputInPixelsFromTheBottomLeft) {
     auto push = [](SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); };
     auto mouse = [&](Uint32 type, int x, int y) {
