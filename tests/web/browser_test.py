@@ -409,6 +409,32 @@ def run(site, shots, measure_path):
         if label not in ("Cell 3 has a save", "Ячейка 3 записана"):
             raise Failure("after the save reached IndexedDB cell 3's label reads %r" % label)
 
+        # The browser's storage refuses two copies: the page tries again by itself, the third
+        # lands, and the game never says that saving is off.
+        browser.eval("""(function () {
+          const real = Module.FS.syncfs;
+          window.storageRefuses = function (n) {
+            Module.FS.syncfs = function (populate, done) {
+              if (!populate && n > 0) { n--; setTimeout(function () { done(new Error("refused by the test")); }, 0); return; }
+              return real.call(Module.FS, populate, done);
+            };
+          };
+          return true;
+        })()""")
+        if not browser.eval("storageRefuses(2); Module.lintaraSync(0); lintara.saved()", timeout=30):
+            raise Failure("a copy refused twice was not tried again until it landed")
+        if browser.eval("!!Module.lintaraSyncFailed || (%s)" % shown("Overlay/SaveNotice/Banner")):
+            raise Failure("two refused copies that were tried again put the saving-off notice up")
+        # Refusing every copy: after its last try the page gives up and the game's notice says
+        # saving is off; once the storage takes copies again, the next one lands and it goes.
+        if browser.eval("storageRefuses(1000); Module.lintaraSync(0); lintara.saved()", timeout=30):
+            raise Failure("a copy the storage always refuses was reported as landed")
+        browser.wait_for(shown("Overlay/SaveNotice/Banner"), "the saving-off notice", timeout=10)
+        if not browser.eval("storageRefuses(0); Module.lintaraSync(0); lintara.saved()", timeout=30):
+            raise Failure("the storage took copies again but the next copy did not land")
+        browser.wait_for("!(%s)" % shown("Overlay/SaveNotice/Banner"), "the saving-off notice to go", timeout=10)
+        checks.append("a refused copy into IndexedDB is tried again; one always refused puts the saving-off notice up")
+
         # The page reloads: the cell is still there and loads where the hero stood.
         browser.eval("window.beforeReload = true")
         browser.call("Page.reload")
