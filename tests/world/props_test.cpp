@@ -177,10 +177,14 @@ TEST(WayOut, TheLoadingScreenShowsInTheFrameOfTheEntryAndOnlyForTheHero) {
     EXPECT_TRUE(lv.Find("Loading").ActiveSelf());
 }
 
-TEST(ControlDesk, ShowsItsControlsWhileTheHeroStandsThere) {
-    LevelHost lv = WorldLevel(WithHero(R"(
+LevelHost DeskLevel() {
+    return WorldLevel(WithHero(R"(
       {"name": "Desk", "components": [{"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]}, {"type": "Pult", "panel": "Controls"}]},
       {"name": "Controls", "active": false})"));
+}
+
+TEST(ControlDesk, ShowsItsControlsWhileTheHeroStandsThere) {
+    LevelHost lv = DeskLevel();
     lv.Frame();
     Enter(lv);
     EXPECT_TRUE(lv.Find("Controls").ActiveSelf());
@@ -189,9 +193,7 @@ TEST(ControlDesk, ShowsItsControlsWhileTheHeroStandsThere) {
 }
 
 TEST(ControlDesk, OnceSpentItsControlsGoAndStayGone) {
-    LevelHost lv = WorldLevel(WithHero(R"(
-      {"name": "Desk", "components": [{"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]}, {"type": "Pult", "panel": "Controls"}]},
-      {"name": "Controls", "active": false})"));
+    LevelHost lv = DeskLevel();
     lv.Frame();
     Enter(lv);
     LevelHost::Call(lv.Get<Pult>("Desk"), "Off");
