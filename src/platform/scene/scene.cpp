@@ -292,6 +292,8 @@ void Scene::RunStarts() {
     // Every component with a frame callback is started, even without OnStart of its own:
     // its other callbacks wait for it. An object leaves the list once all of its are.
     auto waiting = [](const GameObject& o) {
+        // A hidden object starts nothing: it waits on without a look at its components.
+        if (!o.ActiveInHierarchy()) return true;
         for (auto& c : o.components_)
             if (c->FrameCallbacks() && !c->started) return true;
         return false;

@@ -73,6 +73,8 @@ public:
     static Vec2 NormalizedPoint(const GameObject& object, Vec2 screen);
 
 private:
+    // The tree settles every shown rectangle as it builds, whether or not it places it.
+    friend class UiTree;
     void Sync() const;
     void StoreSynced() const;
 

@@ -242,6 +242,8 @@ void UiSystem::BeforeUpdate(Scene& scene) {
         for (const TouchEvent& t : input_->touches) touches.push_back({static_cast<Touch::Phase>(t.phase), t.finger, t.position});
     }
     tree_.Build(scene, ScreenSize());
+    // Every touch of the frame meets the layout as built, whatever the ones before it move.
+    if (!touches.empty()) tree_.Place();
     for (const Touch& t : touches) Handle(scene, t);
     // A holder that was hidden lets go of its finger.
     for (auto it = captures_.begin(); it != captures_.end();) {

@@ -22,7 +22,10 @@ unsigned UiKindOf(const Component& c) {
 
 void UiTree::Build(Scene& scene, Vec2 screen) {
     nodes_.clear();
+    layout_.clear();
     joysticks_.clear();
+    screen_ = screen;
+    placed_ = false;
     if (canvasesOf_ != scene.Shape()) {
         // Which objects carry a canvas changes only when objects or components come or go.
         allCanvases_.clear();
@@ -40,10 +43,10 @@ void UiTree::Build(Scene& scene, Vec2 screen) {
         if (c->enabled && !o.Removed() && o.ActiveInHierarchy() && c->IsRoot()) canvases.push_back(c);
     }
     std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
-    for (Canvas* c : canvases) Walk(c->Object(), c->Place(screen), true);
+    for (Canvas* c : canvases) Walk(c->Object(), 0, c);
 }
 
-void UiTree::Walk(GameObject& object, const Placement& parent, bool root) {
+void UiTree::Walk(GameObject& object, std::size_t parent, const Canvas* root) {
     if (!object.ActiveSelf()) return;  // the parent is shown, so this is enough
     bool target = false;
     const Rect* rect = nullptr;
@@ -61,15 +64,34 @@ void UiTree::Walk(GameObject& object, const Placement& parent, bool root) {
             joysticks_.push_back(static_cast<Joystick*>(comp.get()));
         }
     }
-    // The root canvas covers the screen whatever its rectangle says.
-    Placement here = root || !rect ? parent : rect->PlaceIn(parent);
-    nodes_.push_back({&object, here, target});
+    // What a level or a save wrote into a shown rectangle is settled each build, placed or not.
+    if (rect && !root) rect->Sync();
+    const std::size_t here = nodes_.size();
+    nodes_.push_back({&object, {}, target});
+    layout_.push_back({root, rect, parent});
     // Index loop: a listener run from a refresh might add children.
     for (std::size_t i = 0; i < object.transform.Children().size(); ++i)
-        Walk(object.transform.Children()[i]->Object(), here, false);
+        Walk(object.transform.Children()[i]->Object(), here, nullptr);
+}
+
+void UiTree::Place() const {
+    if (placed_) return;
+    // Parents come before their children, so one pass in order places them all.
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+        const Layout& l = layout_[i];
+        if (l.canvas) {
+            // The root canvas covers the screen whatever its rectangle says.
+            nodes_[i].placement = l.canvas->Place(screen_);
+            continue;
+        }
+        const Placement& parent = nodes_[l.parent].placement;
+        nodes_[i].placement = l.rect ? l.rect->PlaceIn(parent) : parent;
+    }
+    placed_ = true;
 }
 
 GameObject* UiTree::HitTest(Vec2 screen) const {
+    Place();
     for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
         if (!it->raycastTarget) continue;
         const Placement& p = it->placement;

@@ -2,7 +2,8 @@
 // The shown UI of a scene, flattened in drawing order: root canvases by sortOrder (ties in
 // level order), each depth-first in hierarchy order, so later siblings come over earlier
 // ones. Built once before the touches are handled and once before drawing, so both see
-// the layout the game left.
+// the layout the game left. Where each element sits is worked out when first asked for
+// after a build (a touch, a hit test, the drawing): most frames headless nobody asks.
 #include <cstdint>
 #include <vector>
 
@@ -29,14 +30,29 @@ unsigned UiKindOf(const Component& c);
 class UiTree {
 public:
     void Build(Scene& scene, Vec2 screen);
-    const std::vector<UiNode>& Nodes() const { return nodes_; }
+    const std::vector<UiNode>& Nodes() const {
+        Place();
+        return nodes_;
+    }
     const std::vector<Joystick*>& Joysticks() const { return joysticks_; }
     // The top-most raycast target under a screen point, or null.
     GameObject* HitTest(Vec2 screen) const;
+    // Works out where every element sits, unless done since the build.
+    void Place() const;
 
 private:
-    void Walk(GameObject& object, const Placement& parent, bool root);
-    std::vector<UiNode> nodes_;
+    // How a node is placed: by its root canvas, or in its parent node by its rectangle (an
+    // object without one fills its parent).
+    struct Layout {
+        const Canvas* canvas;
+        const Rect* rect;
+        std::size_t parent;
+    };
+    void Walk(GameObject& object, std::size_t parent, const Canvas* root);
+    mutable std::vector<UiNode> nodes_;
+    std::vector<Layout> layout_;
+    Vec2 screen_;
+    mutable bool placed_ = true;
     std::vector<Joystick*> joysticks_;
     std::vector<Canvas*> allCanvases_;  // of the scene in the shape canvasesOf_
     std::uint64_t canvasesOf_ = 0;
