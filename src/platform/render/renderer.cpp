@@ -14,6 +14,8 @@
 #include "platform/render/shaders.h"
 #include "platform/render/window.h"
 #include "platform/scene/scene.h"
+#include "platform/services/services.h"
+#include "platform/ui/ui_system.h"
 
 namespace lt {
 
@@ -143,6 +145,8 @@ void Renderer::SetInstancing(bool on) {
     if (gl_) gl_->instancing = on;
 }
 
+void Renderer::OnLevelLoaded(Scene&) { levelFrames_ = 0; }
+
 void Renderer::OnLevelUnloading(Scene&) { stats_ = {}; }
 
 void Renderer::BeforeUpdate(Scene&) {
@@ -159,8 +163,14 @@ void Renderer::Draw(Scene& scene) {
     int screenW = window_->DrawableWidth(), screenH = window_->DrawableHeight();
     FrameScene frame = Gather(scene);
 
-    if (frame.cameras.empty()) {
-        // Nothing looks at the level: a black screen rather than last frame's picture.
+    // A level's second frame draws the world even when hidden: see the header.
+    bool warmUp = levelFrames_ == 1;
+    levelFrames_ = std::min(levelFrames_ + 1, 2);
+    UiSystem* ui = scene.Svc().ui;
+    stats_.hidden = !warmUp && ui && ui->CoversScreen(scene);
+    if (frame.cameras.empty() || stats_.hidden) {
+        // Nothing looks at the level, or the UI hides all of it: a black screen rather than
+        // last frame's picture.
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, screenW, screenH);
         glClearColor(0, 0, 0, 1);

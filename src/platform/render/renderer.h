@@ -8,6 +8,13 @@
 // test, blending and face culling off, depth writes on, no program, vertex array or
 // texture bound (texture unit 0 active).
 //
+// While the UI hides the whole screen (UiSystem::CoversScreen) it only clears the window,
+// but for one frame, a level's second: the hidden world is drawn then, so that the driver
+// builds its programs (seconds on a software GL) and its textures load while the cover
+// shows, and the frame the cover lifts costs no more than any other. A level's first
+// picture (the consent panel at a first start, the intro's black screen) so comes up
+// without waiting for the world.
+//
 // Constructed with a null window it is headless: nothing is drawn, quality levels and the
 // particle budget still apply. Build it after the window and destroy it before.
 #include <memory>
@@ -30,6 +37,7 @@ struct RenderStats {
     int renderWidth = 0, renderHeight = 0;  // the offscreen picture
     int samples = 0;
     bool direct = false;  // drawn straight into the window, no offscreen picture
+    bool hidden = false;  // the UI hid the whole screen: no 3D pass was drawn
 };
 
 class Renderer : public EngineModule {
@@ -43,6 +51,7 @@ public:
     // steps, which ran while the driver drew it, and before anything draws again.
     void BeforeUpdate(Scene& scene) override;
     void Draw(Scene& scene) override;
+    void OnLevelLoaded(Scene& scene) override;
     void OnLevelUnloading(Scene& scene) override;
 
     // 0 (cheapest) .. 5; takes effect from the next frame. Out-of-range values are held.
@@ -68,6 +77,7 @@ private:
     std::unique_ptr<Gl> gl_;
     int quality_ = kDefaultQuality;
     bool held_ = false;
+    int levelFrames_ = 0;  // drawn since the level loaded, up to 2
     RenderStats stats_;
 };
 

@@ -41,4 +41,15 @@ void Image::Paint(UiPainter& painter, const Placement& placement, Color tint) {
     painter.Quad(placement.toScreen, full, uv, Modulate(color, tint), tex ? tex->id : 0);
 }
 
+bool Image::HidesScreen(const Placement& placement, Color tint, Vec2 screen) const {
+    // A picture may have see-through pixels; only a plain colour is known to be opaque.
+    if (!sprite.empty() || Modulate(color, tint).a < 1) return false;
+    const Affine2& m = placement.toScreen;
+    if (m.b != 0 || m.c != 0) return false;  // turned: its corners no longer bound it
+    RectF r = DrawnRect(placement.rect);
+    Vec2 p = m.Apply(r.Min()), q = m.Apply(r.Max());
+    return std::min(p.x, q.x) <= 0 && std::min(p.y, q.y) <= 0 && std::max(p.x, q.x) >= screen.x &&
+           std::max(p.y, q.y) >= screen.y;
+}
+
 }  // namespace lt

@@ -35,6 +35,9 @@ public:
     // The part of the own rectangle that is drawn (fill applied), in own units.
     RectF DrawnRect(const RectF& rect, float spriteAspect = 0) const;
     void Paint(UiPainter& painter, const Placement& placement, Color tint) override;
+    // Whether painting it would hide every pixel of a screen of this size: a plain opaque
+    // colour whose upright rectangle reaches past all four edges.
+    bool HidesScreen(const Placement& placement, Color tint, Vec2 screen) const;
 };
 
 }  // namespace lt

@@ -15,6 +15,7 @@
 #include "platform/ui/dropdown.h"
 #include "platform/ui/font_cache.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/scrollbar.h"
@@ -241,6 +242,7 @@ void UiSystem::BeforeUpdate(Scene& scene) {
         ApplyEdits(*input_);
         for (const TouchEvent& t : input_->touches) touches.push_back({static_cast<Touch::Phase>(t.phase), t.finger, t.position});
     }
+    laidOutForPaint_ = false;
     tree_.Build(scene, ScreenSize());
     // Every touch of the frame meets the layout as built, whatever the ones before it move.
     if (!touches.empty()) tree_.Place();
@@ -275,26 +277,51 @@ void UiSystem::BeforeUpdate(Scene& scene) {
 
 // ---- Painting ----
 
+namespace {
+
+// Calls f(graphic, tint) for each enabled graphic of a node, in painting order.
+template <class F>
+void EachGraphic(const UiNode& n, F&& f) {
+    Selectable* control = nullptr;
+    for (auto& c : n.object->Components())
+        if ((UiKindOf(*c) & kUiSelectable) && c->enabled) { control = static_cast<Selectable*>(c.get()); break; }
+    bool tinted = false;
+    for (auto& c : n.object->Components()) {
+        if (!(UiKindOf(*c) & kUiGraphic) || !c->enabled) continue;
+        // A control tints the first graphic on its object.
+        Color tint = control && !tinted ? control->Tint() : Color{1, 1, 1, 1};
+        tinted = true;
+        f(*static_cast<Graphic*>(c.get()), tint);
+    }
+}
+
+}  // namespace
+
+bool UiSystem::CoversScreen(Scene& scene) {
+    Vec2 screen = ScreenSize();
+    tree_.Build(scene, screen);
+    laidOutForPaint_ = true;
+    for (const UiNode& n : tree_.Nodes()) {
+        bool hides = false;
+        EachGraphic(n, [&](Graphic& g, Color tint) {
+            if (UiKindOf(g) & kUiImage) hides = hides || static_cast<Image&>(g).HidesScreen(n.placement, tint, screen);
+        });
+        if (hides) return true;
+    }
+    return false;
+}
+
 void UiSystem::Draw(Scene& scene) {
     if (!window_ || !SDL_GL_GetCurrentContext()) return;
     if (!painter_) painter_ = std::make_unique<UiPainter>(Fonts(), diag_);
     Vec2 screen = ScreenSize();
-    tree_.Build(scene, screen);
+    // Laid out already when the renderer asked whether the UI hides its picture: nothing
+    // runs between the two, and a second layout would refresh the controls again.
+    if (!laidOutForPaint_) tree_.Build(scene, screen);
+    laidOutForPaint_ = false;
     painter_->Begin(static_cast<int>(screen.x), static_cast<int>(screen.y));
-    for (const UiNode& n : tree_.Nodes()) {
-        Selectable* control = nullptr;
-        for (auto& c : n.object->Components())
-            if ((UiKindOf(*c) & kUiSelectable) && c->enabled) { control = static_cast<Selectable*>(c.get()); break; }
-        bool tinted = false;
-        for (auto& c : n.object->Components()) {
-            if (!(UiKindOf(*c) & kUiGraphic) || !c->enabled) continue;
-            auto* g = static_cast<Graphic*>(c.get());
-            // A control tints the first graphic on its object.
-            Color tint = control && !tinted ? control->Tint() : Color{1, 1, 1, 1};
-            tinted = true;
-            scene.Invoke(*g, [&] { g->Paint(*painter_, n.placement, tint); });
-        }
-    }
+    for (const UiNode& n : tree_.Nodes())
+        EachGraphic(n, [&](Graphic& g, Color tint) { scene.Invoke(g, [&] { g.Paint(*painter_, n.placement, tint); }); });
     if (InputField* f = focused_.Get(); f && f->IsActiveAndEnabled()) {
         double t = scene.Svc().time->unscaledTime;
         scene.Invoke(*f, [&] { f->PaintCaret(*painter_, t); });

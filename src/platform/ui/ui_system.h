@@ -48,6 +48,10 @@ public:
     void OnLevelUnloading(Scene& scene) override;
     void BeforeUpdate(Scene& scene) override;
     void Draw(Scene& scene) override;
+    // Lays out this frame's UI for painting and says whether it will hide the whole screen
+    // (a shown opaque plain image over all of it), so the 3D picture need not be drawn. The
+    // renderer asks just before the UI paints.
+    bool CoversScreen(Scene& scene);
 
     // ---- The script's entry points (and the game's own automation) ----
     // Each returns false, with no effect, when the object has no such control or it is
@@ -122,6 +126,7 @@ private:
     Link<InputField> focused_;
     Link<Dropdown> openDropdown_;
     bool textInputStarted_ = false;
+    bool laidOutForPaint_ = false;  // by CoversScreen, for this frame's Draw
 };
 
 }  // namespace lt

@@ -6,6 +6,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/selectable.h"
 
@@ -16,7 +17,8 @@ unsigned UiKindOf(const Component& c) {
     Component* p = const_cast<Component*>(&c);
     c.uiKind = (dynamic_cast<Rect*>(p) ? kUiRect : 0u) | (dynamic_cast<Canvas*>(p) ? kUiCanvas : 0u) |
                (dynamic_cast<Graphic*>(p) ? kUiGraphic : 0u) | (dynamic_cast<Selectable*>(p) ? kUiSelectable : 0u) |
-               (dynamic_cast<Joystick*>(p) ? kUiJoystick : 0u) | (dynamic_cast<PointerHandler*>(p) ? kUiPointer : 0u);
+               (dynamic_cast<Joystick*>(p) ? kUiJoystick : 0u) | (dynamic_cast<PointerHandler*>(p) ? kUiPointer : 0u) |
+                (dynamic_cast<Image*>(p) ? kUiImage : 0u);
     return c.uiKind;
 }
 

@@ -24,7 +24,8 @@ struct UiNode {
 
 // What a component is to the UI, found once per component type (dynamic casts are slow
 // when done for every component every frame).
-enum UiKind : unsigned { kUiRect = 1, kUiCanvas = 2, kUiGraphic = 4, kUiSelectable = 8, kUiJoystick = 16, kUiPointer = 32 };
+enum UiKind : unsigned { kUiRect = 1, kUiCanvas = 2, kUiGraphic = 4, kUiSelectable = 8, kUiJoystick = 16, kUiPointer = 32,
+             kUiImage = 64 };
 unsigned UiKindOf(const Component& c);
 
 class UiTree {
