@@ -45,7 +45,6 @@ Host::Host(HostDef def) : def_(std::move(def)) {
         window_ = std::make_unique<Window>(def_.width, def_.height, "Lintara");
         SetProgramCacheFolder(def_.dataDir.empty() ? "" : def_.dataDir + "/programs");
     }
-    physics_ = std::make_unique<PhysicsWorld>();
     ui_ = std::make_unique<UiSystem>();
     audio_ = std::make_unique<Audio>(def_.headless, &engine_->diag);
     renderer_ = std::make_unique<Renderer>(window_.get());
@@ -57,14 +56,14 @@ Host::Host(HostDef def) : def_(std::move(def)) {
     adsDef.wording = def_.advertWording;
     ads_ = std::make_unique<SimulatedAdNetwork>(adsDef, &advertDecision_);
     Services& s = engine_->services;
-    s.physics = physics_.get();
-    s.physicsWorld = physics_.get();
     s.ui = ui_.get();
     s.audio = audio_.get();
     s.renderer = renderer_.get();  // headless: the renderer without a window
     s.video = video_.get();
     s.ads = ads_.get();
-    engine_->AddModule(*physics_);
+    // The engine's own physics world serves the host too: a second one would only hold
+    // another set of Bullet's pools (about 1 MiB).
+    engine_->AddModule(*s.physicsWorld);
     engine_->AddModule(*renderer_);  // before the UI: modules draw in this order, the UI over the 3D picture
     engine_->AddModule(*ui_);
     engine_->AddModule(*video_);  // after the UI, so its skip button counts in the same frame

@@ -12,7 +12,6 @@
 
 namespace lt {
 
-class PhysicsWorld;
 class UiSystem;
 class Audio;
 class Renderer;
@@ -65,7 +64,6 @@ private:
     HostDef def_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Window> window_;
-    std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Renderer> renderer_;
