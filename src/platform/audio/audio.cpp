@@ -20,6 +20,7 @@ namespace lt {
 
 namespace {
 constexpr int kChannels = 32;
+constexpr int kMixRate = 22050;
 }  // namespace
 
 Audio::Audio(bool headless, Log* diag) : diag_(diag) {
@@ -29,7 +30,10 @@ Audio::Audio(bool headless, Log* diag) : diag_(diag) {
         return;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Every sound the game ships is 22,050 Hz (tools/make_sounds). Mixing at that rate keeps
+    // each decoded clip at half the size it has at 44,100 Hz with nothing lost, and SDL
+    // converts the mix for a device that wants another rate. 512 frames: the same 23 ms.
+    if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
         Report(std::string("no sound device, sounds are only recorded: ") + Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
