@@ -33,12 +33,12 @@ int IndexOf(const Component& c) {
 Stamp physics::ReadStamp(const Transform& t) { return {t.Version(), t.Lineage(), t.Depth()}; }
 
 PhysicsWorld::PhysicsWorld() {
-    // Bullet's pools are made whole up front (4096 contacts and algorithms each, about
-    // 5 MB); a level's usual few hundred contacts fit smaller ones, and a busier scene
-    // simply allocates beyond them.
+    // Bullet's pools are made whole up front and every page of them is written at once
+    // (4096 contacts and algorithms each by default, about 5 MB). A level's contacts fit a
+    // few hundred, and a busier scene simply allocates beyond the pools, the same contacts.
     btDefaultCollisionConstructionInfo pools;
-    pools.m_defaultMaxPersistentManifoldPoolSize = 1024;
-    pools.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 256;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
     config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     dispatcher_->setNearCallback(SolidPairsOnly);
