@@ -98,11 +98,11 @@ float PhysicsWorld::RayLength(Vec3 origin, float maxDistance) const {
     // Bullet's ray tests lose precision over huge lengths.
     btVector3 lo, hi;
     broadphase_->getBroadphaseAabb(lo, hi);
-    float reach = 0;
-    for (int i = 0; i < 8; ++i) {
-        Vec3 corner{(i & 1) ? hi.x() : lo.x(), (i & 2) ? hi.y() : lo.y(), (i & 4) ? hi.z() : lo.z()};
-        reach = std::max(reach, Distance(origin, corner));
-    }
+    // The farthest corner is the farther side on each axis (asked before every ray).
+    auto far = [](float o, float a, float b) { return std::max(std::fabs(o - a), std::fabs(o - b)); };
+    Vec3 d{far(origin.x, lo.x(), hi.x()), far(origin.y, lo.y(), hi.y()), far(origin.z, lo.z(), hi.z())};
+    float reach = d.Length();
+    if (!(reach >= 0)) reach = 0;  // an origin that is not a number
     return std::min(maxDistance, reach + 1);
 }
 

@@ -12,12 +12,10 @@ GameObject::GameObject(Scene* scene, std::string name_)
 
 GameObject::~GameObject() { anchor_->object = nullptr; }
 
-bool GameObject::ChainActive() const {
-    if (chainStamp_ != activityEpoch_) {
-        const Transform* parent = transform.Parent();
-        chainActive_ = activeSelf_ && (!parent || parent->Object().ChainActive());
-        chainStamp_ = activityEpoch_;
-    }
+bool GameObject::WorkOutChainActive() const {
+    const Transform* parent = transform.Parent();
+    chainActive_ = activeSelf_ && (!parent || parent->Object().ChainActive());
+    chainStamp_ = activityEpoch_;
     return chainActive_;
 }
 
@@ -30,7 +28,6 @@ unsigned GameObject::FrameCallbacks() const {
     return callbacks_;
 }
 
-bool GameObject::ActiveInHierarchy() const { return !isTemplate_ && !removed_ && ChainActive(); }
 
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;

@@ -28,7 +28,7 @@ public:
     Transform transform{this};
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return !isTemplate_ && !removed_ && ChainActive(); }
     // Showing an object creates its components on the first activation; hiding one ends
     // the timed sequences of its components and of its children's.
     void SetActive(bool active);
@@ -64,7 +64,8 @@ private:
     // could change it does (showing or hiding, a new parent, a copy, a removal): the frame's
     // callbacks ask it for every component, and walking the parents each time cost a
     // quarter of a headless frame.
-    bool ChainActive() const;
+    bool ChainActive() const { return chainStamp_ == activityEpoch_ ? chainActive_ : WorkOutChainActive(); }
+    bool WorkOutChainActive() const;
     static void ActivityChanged() { ++activityEpoch_; }
     static inline std::uint64_t activityEpoch_ = 1;
     // The frame callbacks any of its components has, worked out again when one is added.
