@@ -142,6 +142,7 @@ const Place kPlaces[] = {
     {"Maze", 1, {26.5f, 7.4f, 46}, 0, {"Maze", "MazeLights"}},
     {"ArrivalRoom", 2, {0, 0.93f, 5}, 0, {}},
     {"Range", 2, {0, 0.93f, 60}, 180, {}},
+    {"RangeFromTheDesk", 2, {0, 0.93f, 33.5f}, 0, {}},
 };
 
 class AreaLighting : public ::testing::TestWithParam<std::tuple<Place, int>> {};

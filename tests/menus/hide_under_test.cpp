@@ -1,9 +1,10 @@
 // Controls give way to the panels opened over them: the pause menu's help strip to every
-// panel the menu opens, in both game levels; level 2's own controls on the upper canvas to
-// the pause menu, coming back as they were when it closes.
+// panel the menu opens, in both game levels; the hand's buttons and level 2's own controls to the
+// pause menu, coming back as they were when it closes.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/level_host.h"
 
@@ -39,18 +40,31 @@ INSTANTIATE_TEST_SUITE_P(Panels, PauseHelpInLevel,
                          [](const ::testing::TestParamInfo<Opened>& p) { return std::string(p.param.name); });
 
 TEST(LevelControlsUnderThePauseMenu, HideWhileItIsOpenAndComeBackAsTheyWere) {
-    LevelHost host;
-    host.Load(2);
-    host.Frames(2);
-    ASSERT_TRUE(host.Shown("Overlay/Bag/Open"));
-    ASSERT_FALSE(host.ActiveSelf("Overlay/LaunchControls"));
-    host.Press("Canvas/Menu/MenuButton");
-    host.Frames(2);
-    EXPECT_FALSE(host.Shown("Overlay/Bag/Open"));
-    host.Press("Canvas/Menu/Panel/Bar/Continue");
-    host.Frames(2);
-    EXPECT_TRUE(host.Shown("Overlay/Bag/Open"));
-    EXPECT_FALSE(host.ActiveSelf("Overlay/LaunchControls")) << "hidden before, hidden after";
+    // The hand's buttons sit where the menu's bar opens; between its buttons they would
+    // peek out from under the shade.
+    const std::vector<std::string> hand{"Canvas/Equipment/FlashlightButton", "Canvas/Equipment/CrowbarButton",
+                                        "Canvas/Equipment/PanelButton"};
+    for (int level : {1, 2}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        std::vector<std::string> controls = hand;
+        if (level == 2) controls.push_back("Overlay/Bag/Open");
+        LevelHost host;
+        host.Load(level);
+        host.Frames(2);
+        for (const std::string& c : controls) ASSERT_TRUE(host.Shown(c)) << c;
+        if (level == 2) {
+            ASSERT_FALSE(host.ActiveSelf("Overlay/LaunchControls"));
+        }
+        host.Press("Canvas/Menu/MenuButton");
+        host.Frames(2);
+        for (const std::string& c : controls) EXPECT_FALSE(host.Shown(c)) << c << " under the pause menu";
+        host.Press("Canvas/Menu/Panel/Bar/Continue");
+        host.Frames(2);
+        for (const std::string& c : controls) EXPECT_TRUE(host.Shown(c)) << c << " back";
+        if (level == 2) {
+            EXPECT_FALSE(host.ActiveSelf("Overlay/LaunchControls")) << "hidden before, hidden after";
+        }
+    }
 }
 
 }  // namespace
