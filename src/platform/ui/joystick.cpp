@@ -90,7 +90,9 @@ void Joystick::Update(const Input& input) {
     bool held = input.stickHeld[s] || v.x != 0 || v.y != 0;
     float len = v.Length();
     Vec2 shown = len > 1 ? v * (1 / len) : v;
-    SetState(v, held, shown * Radius());
+    // A stick at rest keeps its handle home: no need to lay the pad out for its radius.
+    bool still = shown.x == 0 && shown.y == 0;
+    SetState(v, held, still ? shown : shown * Radius());
 }
 
 void Joystick::SetState(Vec2 vector, bool touched, Vec2 handleOffset) {
