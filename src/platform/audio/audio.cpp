@@ -20,7 +20,6 @@ namespace lt {
 
 namespace {
 constexpr int kChannels = 32;
-constexpr int kMixRate = 22050;
 }  // namespace
 
 Audio::Audio(bool headless, Log* diag) : diag_(diag) {
@@ -31,9 +30,12 @@ Audio::Audio(bool headless, Log* diag) : diag_(diag) {
     }
     Mix_Init(MIX_INIT_OGG);
     // Every sound the game ships is 22,050 Hz (tools/make_sounds). Mixing at that rate keeps
-    // each decoded clip at half the size it has at 44,100 Hz with nothing lost, and SDL
-    // converts the mix for a device that wants another rate. 512 frames: the same 23 ms.
-    if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
+    // each decoded clip at half the size it has at 44,100 Hz with nothing lost, and loading
+    // a clip is only decoding it: at 44,100 Hz each load also resampled the whole clip on
+    // the game thread. The rate is held (no frequency change allowed), so a device that
+    // wants another one gets the mix converted by SDL as it plays, on its audio thread,
+    // rather than every clip resampled as it loads. 512 frames: the same 23 ms.
+    if (Mix_OpenAudioDevice(kMixRate, MIX_DEFAULT_FORMAT, 2, 512, nullptr, SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
         Report(std::string("no sound device, sounds are only recorded: ") + Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -33,6 +33,10 @@ public:
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
+    // The rate the mixer runs at: that of every sound the game ships (a sound at another
+    // rate still plays, resampled as it loads).
+    static constexpr int kMixRate = 22050;
+
     bool HasDevice() const { return device_; }
     void SetMasterVolume(float volume);
     float MasterVolume() const { return master_; }

@@ -60,6 +60,25 @@ TEST(ClipLength, ReadsWavAndOggFiles) {
     EXPECT_EQ(error, "only .wav and .ogg sounds are played");
 }
 
+// A sound at another rate would be resampled whole as it loads, the cost of a start the
+// mixer's rate is chosen to save.
+TEST(Audio, EverySoundTheGameShipsIsAtTheMixersRate) {
+    int checked = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(AssetRoot())) {
+        if (entry.path().extension() != ".ogg") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string head(512, '\0');
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        std::size_t id = head.find("\x01vorbis");
+        ASSERT_NE(id, std::string::npos) << entry.path();
+        std::uint32_t rate = 0;  // little-endian, after the version and the channel count
+        for (int b = 3; b >= 0; --b) rate = (rate << 8) | static_cast<unsigned char>(head[id + 12 + b]);
+        EXPECT_EQ(rate, static_cast<std::uint32_t>(Audio::kMixRate)) << entry.path();
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
 TEST(Audio, HeadlessSoundsAreRecordedAndLastAsLongAsTheirFiles) {
     RenderWorld w;
     AudioSource& door = Source(w, "Door", kDoor);
