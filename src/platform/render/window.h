@@ -77,7 +77,7 @@ public:
     void Submit();
     void ShowSubmitted();
     bool FramePending() const { return submitted_; }
-    // The composited back buffer (3D and UI), rows top first. Call before Present.
+    // The composited back buffer (3D and UI), rows top first. Call before Submit or Present.
     Bitmap ReadBackBuffer() const;
     // Writes ReadBackBuffer() as a PNG; false with the reason in `error`.
     bool Screenshot(const std::string& path, std::string* error = nullptr) const;
