@@ -23,7 +23,7 @@ std::string& Folder() {
 
 constexpr char kMagic[8] = {'L', 'T', 'P', 'R', 'O', 'G', '1', '\n'};
 
-struct Header {
+struct KeptHeader {
     char magic[8];
     std::uint64_t key;
     std::uint32_t format;
@@ -75,7 +75,7 @@ GLuint LoadKeptProgram(const char* vs, const char* fs) {
     std::ifstream in(FileFor(key), std::ios::binary);
     if (!in) return 0;
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Header h{};
+    KeptHeader h{};
     if (bytes.size() < sizeof h) return 0;
     std::memcpy(&h, bytes.data(), sizeof h);
     if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.key != key || bytes.size() - sizeof h != h.length) return 0;
@@ -95,7 +95,7 @@ void KeepProgram(GLuint program, const char* vs, const char* fs) {
     GLint length = 0;
     glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
     if (length <= 0) return;
-    Header h{};
+    KeptHeader h{};
     std::memcpy(h.magic, kMagic, sizeof kMagic);
     h.key = Key(vs, fs);
     std::vector<char> binary(static_cast<std::size_t>(length));
