@@ -40,13 +40,14 @@ INSTANTIATE_TEST_SUITE_P(Panels, PauseHelpInLevel,
                          [](const ::testing::TestParamInfo<Opened>& p) { return std::string(p.param.name); });
 
 TEST(LevelControlsUnderThePauseMenu, HideWhileItIsOpenAndComeBackAsTheyWere) {
-    // The hand's buttons sit where the menu's bar opens, the offers where its panels do;
-    // they would peek out between them from under the shade.
-    const std::vector<std::string> hand{"Canvas/Equipment/FlashlightButton", "Canvas/Equipment/CrowbarButton",
-                                        "Canvas/Equipment/PanelButton", "Canvas/Offers/Noclip", "Canvas/Offers/Lighting"};
+    // The hand's buttons sit where the menu's bar opens, the inventory button and the offers
+    // where its panels do; they would peek out between them from under the shade.
+    const std::vector<std::string> under{"Canvas/Equipment/FlashlightButton", "Canvas/Equipment/CrowbarButton",
+                                        "Canvas/Equipment/PanelButton", "Canvas/Hud/InventoryButton",
+                                        "Canvas/Offers/Noclip", "Canvas/Offers/Lighting"};
     for (int level : {1, 2}) {
         SCOPED_TRACE("level " + std::to_string(level));
-        std::vector<std::string> controls = hand;
+        std::vector<std::string> controls = under;
         if (level == 2) controls.push_back("Overlay/Bag/Open");
         LevelHost host;
         host.Load(level);
