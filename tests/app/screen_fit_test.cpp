@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "persistence/keys.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/render/window.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -37,6 +38,7 @@ struct View {
     std::vector<const char*> boxes;    // readouts and opened panels, checked like controls
     int controlMode = 0;               // stored before the level starts
     std::vector<const char*> over;     // readouts of a panel over the HUD: clear of every control seen under them
+    std::vector<float> at;             // where the hero stands before the presses (empty: where the level puts him)
 };
 
 void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
@@ -104,6 +106,13 @@ TEST_P(ScreenFit, EveryReachableControlIsOnScreenAndClearOfTheOthers) {
     host.Frames(3);
     if (host.Shown("Overlay/Info")) host.Press("Overlay/Info/Ok");  // the arrival note
     host.Frames(2);
+    if (view.at.size() == 3) {
+        // The step already asked for this frame would carry him back: it goes too.
+        const Vec3 at{view.at[0], view.at[1], view.at[2]};
+        host.Find("Player").transform.SetPosition(at);
+        host.Get<RigidBody>("Player").MovePosition(at);
+        host.Frames(5);
+    }
     for (const char* path : view.presses) {
         host.Press(path);
         host.Frames(2);
@@ -170,6 +179,7 @@ const View kViews[] = {
     {"Level1Settings", 1, {"Canvas/Menu/MenuButton", "Canvas/Menu/Panel/Bar/Settings"}, {"Canvas/Menu/Panel/Settings"}},
     {"Level2Hud", 2, {}, {"Canvas/Hud/Health", "Canvas/Equipment/Status"}},
     {"Level2HudLookBox", 2, {}, {"Canvas/Hud/Health", "Canvas/Equipment/Status", "Canvas/Hud/LookArea"}, 1},
+    {"Level2Desk", 2, {}, {"Canvas/Hud/Health", "Overlay/LaunchControls"}, 0, {}, {0, 0.95f, 34}},
     {"Level2Bag", 2, {"Overlay/Bag/Open"}, {"Overlay/Bag/Panel"}},
     {"Level2Pause", 2, {"Canvas/Menu/MenuButton"}, {"Canvas/Menu/Panel/Help"}},
     {"Level2Settings", 2, {"Canvas/Menu/MenuButton", "Canvas/Menu/Panel/Bar/Settings"}, {"Canvas/Menu/Panel/Settings"}},
