@@ -77,6 +77,11 @@ TEST(Level2Window, TheFlyingObjectOverTheYardAndTheBlastSeenFromTheLaunchDesk) {
         << "no green glow at the flying object";
     EXPECT_GT(Share(yard, ufoArea, seen), 0.15) << "the flying object is too small or too dark to see";
     EXPECT_LT(Share(yard, besideUfo, seen), 0.02);
+    // The stand under the glowing thing by the desk reads as lit metal, not a black column.
+    const Vec3 stand = host->Find("Range/VzzStand").transform.Position();
+    const Area standArea = Around(*host, stand + Vec3{0, 0.3f, 0}, 8);
+    ASSERT_GT(standArea.x1, 0) << "the stand is out of the picture";
+    EXPECT_GT(Share(yard, standArea, [](int r, int g, int b) { return r + g + b > 60; }), 0.8) << "the stand is black";
 
     // The launch, the flight, and the blast at its end.
     host->Press("Overlay/LaunchControls/Pusk");
