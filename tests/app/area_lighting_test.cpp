@@ -163,6 +163,34 @@ TEST_P(AreaLighting, IsDarkWithPoolsOfLightYetTheWayCanBeMadeOut) {
 INSTANTIATE_TEST_SUITE_P(Places, AreaLighting, ::testing::Combine(::testing::ValuesIn(kPlaces), ::testing::Values(kDefaultQuality, 0)),
                          [](const auto& p) { return std::string(std::get<0>(p.param).name) + "_q" + std::to_string(std::get<1>(p.param)); });
 
+// The room behind each main-menu panel, where the menu camera flies for it: lit enough
+// that the backdrop reads, as it does behind the menu itself.
+struct Backdrop {
+    const char* name;
+    const char* button;  // on the main menu
+};
+void PrintTo(const Backdrop& b, std::ostream* os) { *os << b.name; }
+
+class MenuBackdrop : public ::testing::TestWithParam<std::tuple<Backdrop, int>> {};
+
+TEST_P(MenuBackdrop, ShowsEnoughOfTheRoomToRead) {
+    const auto& [backdrop, quality] = GetParam();
+    auto looks = Looks::Open(0, quality);
+    if (!looks) GTEST_SKIP() << "no window here";
+    looks->Press(backdrop.button);
+    looks->Host().Seconds(3);  // the camera's flight
+    const Picture pic = looks->Shoot({backdrop.name, 0, {}, 0, {}}, std::string("Backdrop_") + backdrop.name + "_q" + std::to_string(quality));
+    SCOPED_TRACE(::testing::Message() << "median " << pic.Quantile(0.5f) << ", made out " << pic.ShareAbove(kSeen));
+    EXPECT_GT(pic.ShareAbove(kSeen), 0.5f) << "the room behind the panel is too dark to read";
+    EXPECT_GT(pic.Quantile(0.99f), 0.18f) << "no lamp or lit thing in the view";
+}
+
+const Backdrop kBackdrops[] = {
+    {"Load", "Canvas/Main/Load"}, {"Settings", "Canvas/Main/Settings"}, {"Info", "Canvas/Main/Info"}};
+
+INSTANTIATE_TEST_SUITE_P(Menu, MenuBackdrop, ::testing::Combine(::testing::ValuesIn(kBackdrops), ::testing::Values(kDefaultQuality, 0)),
+                         [](const auto& p) { return std::string(std::get<0>(p.param).name) + "_q" + std::to_string(std::get<1>(p.param)); });
+
 // What a light adds to a picture: per pixel, how much brighter `with` is than `without`.
 std::vector<float> Added(const Picture& with, const Picture& without) {
     std::vector<float> d(with.lum.size());
