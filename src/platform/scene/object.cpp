@@ -28,7 +28,6 @@ unsigned GameObject::FrameCallbacks() const {
     return callbacks_;
 }
 
-
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     bool was = ActiveInHierarchy();
